@@ -1,0 +1,27 @@
+// File-system services: the program's own folder, writability, whole-file reads and safe writes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The folder that holds the running program (its Data folder sits beside it).
+std::filesystem::path ProgramDir();
+// Tests and tools point the game at another folder.
+void SetProgramDirForTests(const std::filesystem::path& dir);
+
+// Makes a file writable by its owner (the "normal" attribute). False when it does not exist.
+bool MakeWritable(const std::filesystem::path& file);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file);
+
+// Writes to a temporary name beside the file and renames it over the old one, so a crash
+// mid-write never leaves a half-written file. False on any failure.
+bool WriteFileAtomically(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
+
+} // namespace platform

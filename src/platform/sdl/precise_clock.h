@@ -1,0 +1,13 @@
+// The millisecond clock of the real platform and a wait that sleeps for most of the time
+// and spins only for the last fraction of a millisecond.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+uint32_t MonotonicMs();
+// Returns once MonotonicMs() has reached deadline (a 32-bit value, compared across the wrap).
+void WaitUntilMs(uint32_t deadline);
+
+} // namespace platform

@@ -1,0 +1,247 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/precise_clock.h"
+
+#include <algorithm>
+#include <array>
+
+namespace platform {
+
+namespace {
+
+// The SDL scancode of every game scan code, for the key-state snapshot.
+const std::array<SDL_Scancode, 256>& GameToSdl() {
+    static const std::array<SDL_Scancode, 256> table = [] {
+        std::array<SDL_Scancode, 256> t{};
+        t.fill(SDL_SCANCODE_UNKNOWN);
+        for (const KeyMapRow& row : KeyMap) t[row.Code] = row.Sdl;
+        return t;
+    }();
+    return table;
+}
+
+uint8_t MapScancodeFast(SDL_Scancode sc) {
+    static const std::array<uint8_t, SDL_NUM_SCANCODES> table = [] {
+        std::array<uint8_t, SDL_NUM_SCANCODES> t{};
+        for (const KeyMapRow& row : KeyMap) t[row.Sdl] = row.Code;
+        return t;
+    }();
+    return sc >= 0 && sc < SDL_NUM_SCANCODES ? table[sc] : 0;
+}
+
+} // namespace
+
+SdlPlatform::SdlPlatform() {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        Fatal(std::string("cannot start the video system: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) OpenFirstJoystick();
+}
+
+SdlPlatform::~SdlPlatform() {
+    CloseDisplay();
+    DestroyMainWindow();
+    if (joystick_) SDL_JoystickClose(joystick_);
+    SDL_Quit();
+}
+
+uint32_t SdlPlatform::NowMs() { return MonotonicMs(); }
+void SdlPlatform::WaitUntil(uint32_t deadline) { WaitUntilMs(deadline); }
+
+void SdlPlatform::CreateMainWindow(int clientWidth, int clientHeight) {
+    if (window_) return;
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth, clientHeight,
+                               SDL_WINDOW_SHOWN);
+    if (!window_) Fatal(std::string("cannot create the window: ") + SDL_GetError());
+}
+
+void SdlPlatform::DestroyMainWindow() {
+    if (!window_) return;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+void SdlPlatform::SetCaption(const std::string& utf8) {
+    if (window_) SDL_SetWindowTitle(window_, utf8.c_str());
+}
+
+void SdlPlatform::SetTopmost(bool on) {
+    if (window_) SDL_SetWindowAlwaysOnTop(window_, on ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlPlatform::ShowMouseCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+void SdlPlatform::GetOuterSize(int& width, int& height) {
+    int w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
+    if (window_) {
+        SDL_GetWindowSize(window_, &w, &h);
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    }
+    width = w + left + right;
+    height = h + top + bottom;
+}
+
+void SdlPlatform::GetScreenSize(int& width, int& height) {
+    SDL_Rect r{0, 0, 0, 0};
+    const int index = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    if (SDL_GetDisplayUsableBounds(index, &r) != 0) SDL_GetDisplayBounds(index, &r);
+    width = r.w;
+    height = r.h;
+}
+
+void SdlPlatform::SetClientSize(int width, int height) {
+    if (window_) SDL_SetWindowSize(window_, width, height);
+}
+
+void SdlPlatform::CentreWindow() {
+    if (window_) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlPlatform::SetNormalState() {
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_RestoreWindow(window_);
+}
+
+void SdlPlatform::SetFullScreenState() {
+    if (!window_) return;
+    SDL_RestoreWindow(window_);
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Fatal(std::string("cannot switch to full screen: ") + SDL_GetError());
+}
+
+void SdlPlatform::Minimise() {
+    if (window_) SDL_MinimizeWindow(window_);
+}
+
+bool SdlPlatform::HasFocus() { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0; }
+
+bool SdlPlatform::IsMinimised() { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void SdlPlatform::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: closeRequested_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            const uint8_t code = MapScancodeFast(e.key.keysym.scancode);
+            if (code != 0) keys_.Push(KeyEvent{code, e.type == SDL_KEYDOWN});
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+            mouse_.push_back(e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 3);
+            break;
+        case SDL_JOYDEVICEADDED:
+            if (!joystick_) OpenFirstJoystick();
+            break;
+        default: break;
+        }
+    }
+}
+
+std::vector<int> SdlPlatform::TakeMouseDowns() {
+    std::vector<int> taken;
+    taken.swap(mouse_);
+    return taken;
+}
+
+bool SdlPlatform::TakeCloseRequest() {
+    const bool r = closeRequested_;
+    closeRequested_ = false;
+    return r;
+}
+
+void SdlPlatform::DisableScreenSaver() { SDL_DisableScreenSaver(); }
+void SdlPlatform::EnableScreenSaver() { SDL_EnableScreenSaver(); }
+void SdlPlatform::DisableInputMethod() { SDL_StopTextInput(); }
+
+void SdlPlatform::OpenDisplay(DisplayMode mode) {
+    CloseDisplay();
+    mode_ = mode;
+    if (!window_) Fatal("cannot create the display: no window");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) Fatal(std::string("cannot create the display: ") + SDL_GetError());
+    if (mode == DisplayMode::FullScreen) SDL_RenderSetLogicalSize(renderer_, 640, 480);
+}
+
+void SdlPlatform::CloseDisplay() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    textureW_ = textureH_ = 0;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+void SdlPlatform::Present(const Surface& frame) {
+    if (!renderer_ || frame.Empty()) return;
+    if (!texture_ || textureW_ != frame.Width || textureH_ != frame.Height) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame.Width,
+                                     frame.Height);
+        if (!texture_) Fatal(std::string("cannot create the display texture: ") + SDL_GetError());
+        textureW_ = frame.Width;
+        textureH_ = frame.Height;
+    }
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    // Whole-number scales stay sharp; in-between sizes are filtered so pixels do not shimmer.
+    const bool whole = outW % frame.Width == 0 && outH % frame.Height == 0;
+    SDL_SetTextureScaleMode(texture_, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (frame.BitsPerPixel == 32) {
+        SDL_UpdateTexture(texture_, nullptr, frame.Pixels32.data(), frame.Width * 4);
+    } else {
+        ConvertToXrgb(frame, upload_);
+        SDL_UpdateTexture(texture_, nullptr, upload_.data(), frame.Width * 4);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::ReadKeyState(uint8_t state[256]) {
+    int n = 0;
+    const Uint8* sdl = SDL_GetKeyboardState(&n);
+    const auto& map = GameToSdl();
+    for (int i = 0; i < 256; ++i) {
+        const SDL_Scancode sc = map[i];
+        state[i] = (sc != SDL_SCANCODE_UNKNOWN && sc < n && sdl[sc]) ? 0x80 : 0;
+    }
+}
+
+void SdlPlatform::OpenFirstJoystick() {
+    if (SDL_NumJoysticks() > 0) joystick_ = SDL_JoystickOpen(0);
+}
+
+bool SdlPlatform::JoystickAttached() { return joystick_ && SDL_JoystickGetAttached(joystick_); }
+
+int SdlPlatform::JoystickButtonCount() { return JoystickAttached() ? SDL_JoystickNumButtons(joystick_) : -1; }
+
+bool SdlPlatform::ReadJoystick(PadRaw& out) {
+    out = PadRaw{0, 0, 0};
+    if (!JoystickAttached()) return false;
+    SDL_JoystickUpdate();
+    out.X = static_cast<uint32_t>(static_cast<int>(SDL_JoystickGetAxis(joystick_, 0)) + 32768);
+    out.Y = static_cast<uint32_t>(static_cast<int>(SDL_JoystickGetAxis(joystick_, 1)) + 32768);
+    const int buttons = std::min(32, SDL_JoystickNumButtons(joystick_));
+    for (int i = 0; i < buttons; ++i)
+        if (SDL_JoystickGetButton(joystick_, i)) out.Buttons |= 1u << i;
+    return true;
+}
+
+void SdlPlatform::ShowErrorBox(const std::string& title, const std::string& message) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_);
+}
+
+} // namespace platform

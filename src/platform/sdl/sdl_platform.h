@@ -1,0 +1,65 @@
+// The real platform: an SDL2 window, renderer and events, the first SDL joystick.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <SDL2/SDL.h>
+
+namespace platform {
+
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+
+    uint32_t NowMs() override;
+    void WaitUntil(uint32_t deadline) override;
+    void CreateMainWindow(int clientWidth, int clientHeight) override;
+    void DestroyMainWindow() override;
+    void SetCaption(const std::string& utf8) override;
+    void SetTopmost(bool on) override;
+    void ShowMouseCursor(bool show) override;
+    void GetOuterSize(int& width, int& height) override;
+    void GetScreenSize(int& width, int& height) override;
+    void SetClientSize(int width, int height) override;
+    void CentreWindow() override;
+    void SetNormalState() override;
+    void SetFullScreenState() override;
+    void Minimise() override;
+    bool HasFocus() override;
+    bool IsMinimised() override;
+    void PumpEvents() override;
+    std::vector<int> TakeMouseDowns() override;
+    bool TakeCloseRequest() override;
+    void DisableScreenSaver() override;
+    void EnableScreenSaver() override;
+    void DisableInputMethod() override;
+    void OpenDisplay(DisplayMode mode) override;
+    void CloseDisplay() override;
+    bool DisplayOpen() override { return renderer_ != nullptr; }
+    int DisplayBitsPerPixel() override { return mode_ == DisplayMode::FullScreen ? 16 : 32; }
+    void Present(const Surface& frame) override;
+    int ReadKeyEvents(KeyEvent* out, int max) override { return keys_.Read(out, max); }
+    void ReadKeyState(uint8_t state[256]) override;
+    void FlushKeyboardBuffer() override { keys_.Flush(); }
+    bool JoystickAttached() override;
+    int JoystickButtonCount() override;
+    bool ReadJoystick(PadRaw& out) override;
+    void ShowErrorBox(const std::string& title, const std::string& message) override;
+
+private:
+    void OpenFirstJoystick();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureW_ = 0, textureH_ = 0;
+    SDL_Joystick* joystick_ = nullptr;
+    DisplayMode mode_ = DisplayMode::Windowed;
+    KeyboardBuffer keys_;
+    std::vector<int> mouse_;
+    std::vector<uint32_t> upload_;
+    bool closeRequested_ = false;
+};
+
+} // namespace platform

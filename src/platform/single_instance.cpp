@@ -1,0 +1,32 @@
+#include "platform/single_instance.h"
+
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace platform {
+
+SingleInstanceLock::SingleInstanceLock(const std::string& name) {
+    const std::string full = name + "." + std::to_string(::getuid());
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    // Abstract namespace: a leading NUL, no file anywhere, released by the kernel at exit.
+    const size_t n = std::min(full.size(), sizeof(addr.sun_path) - 1);
+    std::memcpy(addr.sun_path + 1, full.data(), n);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    const socklen_t len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+SingleInstanceLock::~SingleInstanceLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+} // namespace platform
