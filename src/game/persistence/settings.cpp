@@ -1,0 +1,17 @@
+#include "game/persistence/settings.h"
+
+namespace md {
+
+SettingsState Settings;
+
+// The settings file format arrives with the persistence work; until then every run starts
+// from the defaults and nothing is written.
+void LoadSettings() {
+    const int32_t windowed = Settings.Windowed;
+    Settings = SettingsState{};
+    Settings.Windowed = windowed;
+}
+
+void SaveSettings() {}
+
+} // namespace md

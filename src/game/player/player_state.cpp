@@ -1,0 +1,7 @@
+#include "game/player/player_state.h"
+
+namespace md {
+
+PlayerState Player;
+
+} // namespace md

@@ -1,0 +1,27 @@
+// The drawing surfaces: the frame being composed, the font sheet and the sprite sheets.
+#pragma once
+
+#include "platform/surface.h"
+
+#include <array>
+#include <cstdint>
+
+namespace md {
+
+inline constexpr int SpriteSheetCount = 17;
+
+struct DisplayState {
+    platform::Surface BackSurface; // 360 x 480 in a window, 640 x 480 in full screen
+    platform::Surface FontSurface;
+    std::array<platform::Surface, SpriteSheetCount> SpriteSheets;
+    std::array<int32_t, SpriteSheetCount> SheetHeights{};
+    int32_t DisplayBitsPerPixel = 32;
+    platform::Rect PlayfieldRect{0, 0, 360, 480};
+};
+
+extern DisplayState Display;
+
+// Column of the playfield on BackSurface: 140 in full screen, 0 in a window.
+int PlayfieldOffsetX();
+
+} // namespace md

@@ -1,0 +1,22 @@
+// Where the game stands: playback mode, stage and lap.
+#pragma once
+
+#include <cstdint>
+
+namespace md {
+
+enum : int32_t { PlaybackLive = 0, PlaybackReplay = 1, PlaybackDemo = 2 };
+
+struct GameFlowState {
+    int32_t PlaybackMode = PlaybackLive;
+    int32_t StageIndex = 0;
+    int32_t LastStageIndex = 4;
+    int32_t Lap = 0;
+    int32_t LastLapIndex = 1;
+    int32_t StartStage = -1; // -1 for a full game, else the stage chosen on stage select
+    int32_t LapLevel = 0;
+};
+
+extern GameFlowState GameFlow;
+
+} // namespace md
