@@ -25,3 +25,10 @@ extern DisplayState Display;
 int PlayfieldOffsetX();
 
 } // namespace md
+
+namespace md {
+
+// Black surface and, in full screen, the white border bars either side of the playfield.
+void ClearDrawingSurface();
+
+} // namespace md

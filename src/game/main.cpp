@@ -1,0 +1,15 @@
+// MOONLITE DRIFT: one copy per user, on the SDL2 platform.
+#include "game/shell/startup.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/single_instance.h"
+
+int main() {
+    platform::SingleInstanceLock lock("moonlite-drift");
+    if (!lock.Acquired()) return 0;
+    platform::SdlPlatform sdl;
+    platform::InstallPlatform(&sdl);
+    md::Main();
+    platform::InstallPlatform(nullptr);
+    return 0;
+}

@@ -1,0 +1,157 @@
+#include "game/shell/startup.h"
+
+#include "game/persistence/settings.h"
+#include "game/render/display.h"
+#include "game/shell/game_flow.h"
+#include "game/shell/loop_flags.h"
+#include "game/shell/main_loop.h"
+#include "game/shell/pacing.h"
+#include "game/shell/startup_steps.h"
+#include "platform/platform.h"
+
+namespace md {
+
+StartupState Startup;
+
+namespace {
+
+constexpr int ClientWidth = 360;
+constexpr int ClientHeight = 480;
+
+void Step(const char* name) {
+    if (Startup.StepLog) Startup.StepLog->push_back(name);
+}
+
+platform::Platform& P() { return platform::Plat(); }
+
+} // namespace
+
+std::string WindowCaption(int sizeIndex) {
+    return "MOONLITE DRIFT [" + std::to_string(ClientWidth + 60 * sizeIndex) + "x" +
+           std::to_string(ClientHeight + 80 * sizeIndex) + "]";
+}
+
+void Main() {
+    GameFlow.StageIndex = 0;
+    GameFlow.LastStageIndex = 4;
+    GameFlow.Lap = 0;
+    GameFlow.LastLapIndex = 1;
+    Step("CreateWindow");
+    P().CreateMainWindow(ClientWidth, ClientHeight);
+    Step("LoadSettings");
+    LoadSettings();
+    Step("SetUpWindow");
+    SetUpWindow();
+    Step("SetUpDisplay");
+    SetUpDisplay();
+    Step("PrepareMenuCursor");
+    PrepareMenuCursor();
+    Step("SetUpInput");
+    SetUpInputStep();
+    Step("SetUpSoundEffects");
+    SetUpSoundEffectsStep();
+    Startup.InitDone = True16;
+    Step("MainLoop");
+    MainLoop();
+    Step("ShutDown");
+    ShutDown();
+    Step("SaveSettings");
+    SaveSettings();
+    Step("DestroyWindow");
+    P().DestroyMainWindow();
+}
+
+void SetUpWindow() {
+    Settings.WindowedNextStart = Settings.Windowed;
+    P().DisableInputMethod();
+    P().SetTopmost(true);
+    int outerW = 0, outerH = 0;
+    P().GetOuterSize(outerW, outerH);
+    for (int k = 0; k < 5; ++k) {
+        Startup.WindowOuterWidths[k] = outerW + 60 * k;
+        Startup.WindowOuterHeights[k] = outerH + 80 * k;
+    }
+    if (Settings.Windowed != 0) {
+        P().ShowMouseCursor(true);
+        P().SetNormalState();
+        int screenW = 0, screenH = 0;
+        P().GetScreenSize(screenW, screenH);
+        if (Settings.WindowSizeIndex < 0) Settings.WindowSizeIndex = 0;
+        if (Settings.WindowSizeIndex > 4) Settings.WindowSizeIndex = 4;
+        while ((screenW < Startup.WindowOuterWidths[Settings.WindowSizeIndex] ||
+                screenH < Startup.WindowOuterHeights[Settings.WindowSizeIndex]) &&
+               Settings.WindowSizeIndex > 0)
+            Settings.WindowSizeIndex -= 1;
+        ApplyWindowSize();
+    } else {
+        P().SetFullScreenState();
+        P().ShowMouseCursor(false);
+        P().SetCaption("");
+    }
+    Display.PlayfieldRect = platform::Rect{0, 0, 360, 480};
+    P().DisableScreenSaver();
+    Pacing.SlowdownEnabled = True16;
+    Startup.StarCount = 100;
+    ReseedRandomStep(-static_cast<int32_t>(P().NowMs()));
+    CreateFontsStep();
+}
+
+void SetUpDisplay() {
+    const bool windowed = Settings.Windowed != 0;
+    P().OpenDisplay(windowed ? platform::DisplayMode::Windowed : platform::DisplayMode::FullScreen);
+    Display.DisplayBitsPerPixel = P().DisplayBitsPerPixel();
+    if (windowed) LoadBackSurface();
+    else Display.BackSurface = platform::CreateSurface(640, 480, Display.DisplayBitsPerPixel);
+    Display.BackSurface.ColourKeyed = false;
+    LoadFontSheet();
+    ShowLoadingScreenStep();
+    LoadCharacterTemplatesStep();
+    LoadSpriteSheets();
+}
+
+void ReleaseDisplay() {
+    P().EnableScreenSaver();
+    P().PumpEvents();
+    for (platform::Surface& sheet : Display.SpriteSheets) sheet = platform::Surface{};
+    Display.FontSurface = platform::Surface{};
+    Display.BackSurface = platform::Surface{};
+    P().CloseDisplay();
+}
+
+void ShutDown() {
+    P().ShowMouseCursor(true);
+    ReleaseDisplay();
+    ReleaseInputStep();
+    ReleaseSoundEffectsStep();
+}
+
+void ApplyWindowSize() {
+    if (Settings.Windowed == 0) return;
+    const int k = Settings.WindowSizeIndex;
+    P().SetClientSize(ClientWidth + 60 * k, ClientHeight + 80 * k);
+    P().SetCaption(WindowCaption(k));
+    P().CentreWindow();
+}
+
+void OnMouseDown(int button) {
+    if (Settings.Windowed != 1 || !IsTrue(Startup.InitDone)) return;
+    if (button == 1) {
+        int screenW = 0, screenH = 0;
+        P().GetScreenSize(screenW, screenH);
+        const int next = Settings.WindowSizeIndex + 1;
+        if (Settings.WindowSizeIndex < 4 && screenW >= Startup.WindowOuterWidths[next] &&
+            screenH >= Startup.WindowOuterHeights[next])
+            Settings.WindowSizeIndex = next;
+    } else if (button == 2) {
+        if (Settings.WindowSizeIndex > 0) Settings.WindowSizeIndex -= 1;
+    }
+    ApplyWindowSize();
+}
+
+void DoEvents() {
+    P().PumpEvents();
+    for (int button : P().TakeMouseDowns()) OnMouseDown(button);
+    if (P().TakeCloseRequest()) RequestQuitAll();
+}
+
+} // namespace md

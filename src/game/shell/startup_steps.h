@@ -1,0 +1,21 @@
+// The set-up and release steps that start-up and shut-down take from the other subsystems.
+#pragma once
+
+#include <cstdint>
+
+namespace md {
+
+void ReseedRandomStep(int32_t seed);
+void CreateFontsStep();
+void LoadBackSurface();
+void LoadFontSheet();
+void ShowLoadingScreenStep();
+void LoadCharacterTemplatesStep();
+void LoadSpriteSheets();
+void PrepareMenuCursor();
+void SetUpInputStep();
+void SetUpSoundEffectsStep();
+void ReleaseInputStep();
+void ReleaseSoundEffectsStep();
+
+} // namespace md
