@@ -88,7 +88,11 @@ void LoadCharacterTemplates() {
     for (const TemplateRow& row : TemplateTable) SetTemplate(row.Id, row.Values);
 }
 
-void BindTemplate(ShipRecord& record, int32_t id) { CopyTemplateFields(record, id); }
-void BindTemplate(CharacterRecord& record, int32_t id) { CopyTemplateFields(record, id); }
+void BindTemplate(ShipRecord& record, int32_t id) {
+    CopyTemplateFields(record, id);
+}
+void BindTemplate(CharacterRecord& record, int32_t id) {
+    CopyTemplateFields(record, id);
+}
 
 } // namespace md

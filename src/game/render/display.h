@@ -10,6 +10,11 @@ namespace md {
 
 inline constexpr int SpriteSheetCount = 17;
 
+struct PixelOffset {
+    int32_t X = 0;
+    int32_t Y = 0;
+};
+
 struct DisplayState {
     platform::Surface BackSurface; // 360 x 480 in a window, 640 x 480 in full screen
     platform::Surface FontSurface;
@@ -17,6 +22,7 @@ struct DisplayState {
     std::array<int32_t, SpriteSheetCount> SheetHeights{};
     int32_t DisplayBitsPerPixel = 32;
     platform::Rect PlayfieldRect{0, 0, 360, 480};
+    PixelOffset ShakeOffset; // this frame's screen shake; sprites add it in full screen only
 };
 
 extern DisplayState Display;

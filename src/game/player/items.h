@@ -1,0 +1,21 @@
+// Items: the falling star, built from one prototype record.
+#pragma once
+
+#include "game/objects/records.h"
+
+namespace md {
+
+struct ItemState {
+    CharacterRecord ItemPrototype; // every new item, and the menu cursor, start as a copy of it
+};
+
+extern ItemState Items;
+
+// Builds ItemPrototype from template 34 (after LoadCharacterTemplates) and copies it into the
+// menu cursor record.
+void BuildItemPrototype();
+
+// A star centred on (cx, cy): a random frame, a sideways drift and a slow fall (three draws).
+void CreateItem(float cx, float cy);
+
+} // namespace md

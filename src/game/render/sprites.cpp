@@ -1,0 +1,61 @@
+#include "game/render/sprites.h"
+
+#include "game/render/display.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace md {
+
+namespace {
+
+// The sprite algorithm shared by both record types: floor of the position, the frame's cell
+// (in the flash half while Flash is set), clipping against the playfield, shake in full screen.
+template <typename Record> void DrawSprite(const Record& r) {
+    if (r.SheetIndex < 0 || r.SheetIndex >= SpriteSheetCount || r.FramesPerRow <= 0) return;
+    const std::size_t sheetIndex = static_cast<std::size_t>(r.SheetIndex);
+    const platform::Surface& sheet = Display.SpriteSheets[sheetIndex];
+    if (sheet.Empty()) return;
+    const bool fullScreen = PlayfieldOffsetX() != 0;
+
+    int32_t dx = static_cast<int32_t>(std::floor(r.X));
+    int32_t dy = static_cast<int32_t>(std::floor(r.Y));
+    if (fullScreen) dy += Display.ShakeOffset.Y;
+
+    const int32_t column = r.Frame % r.FramesPerRow, row = r.Frame / r.FramesPerRow;
+    platform::Rect src;
+    src.Left = r.SrcX + r.Width * column;
+    src.Top = r.SrcY + r.Height * row;
+    if (r.Flash != 0) src.Top += Display.SheetHeights[sheetIndex];
+    src.Right = src.Left + r.Width;
+    src.Bottom = src.Top + r.Height;
+
+    if (dx < 0) {
+        src.Left -= dx;
+        dx = 0;
+    } else if (dx + r.Width > PlayfieldWidth) {
+        src.Right -= dx + r.Width - PlayfieldWidth;
+    }
+    if (dy < 0) {
+        src.Top -= dy;
+        dy = 0;
+    } else if (dy + r.Height > PlayfieldHeight) {
+        src.Bottom -= dy + r.Height - PlayfieldHeight;
+    }
+    if (src.Right <= src.Left || src.Bottom <= src.Top) return;
+    if (src.Left < 0 || src.Top < 0 || src.Right > sheet.Width || src.Bottom > sheet.Height) return;
+
+    const int32_t x = fullScreen ? dx + PlayfieldOffsetX() + Display.ShakeOffset.X : dx;
+    platform::CopyRect(Display.BackSurface, x, dy, sheet, src, true);
+}
+
+} // namespace
+
+void DrawShipSprite(const ShipRecord& ship) {
+    DrawSprite(ship);
+}
+void DrawCharacterSprite(const CharacterRecord& rec) {
+    DrawSprite(rec);
+}
+
+} // namespace md
