@@ -1,0 +1,187 @@
+#include "game/persistence/settings.h"
+#include "game/render/display.h"
+#include "game/shell/loop_flags.h"
+#include "game/shell/pacing.h"
+#include "game/shell/startup.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/single_instance.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::HeadlessPlatform;
+
+constexpr uint8_t KeyEscape = 1, KeyF12 = 88;
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat = HeadlessPlatform{};
+        platform::InstallPlatform(&plat);
+        md::Settings = md::SettingsState{};
+        md::Startup = md::StartupState{};
+        md::LoopFlags = md::LoopFlagsState{};
+        md::Pacing = md::PacingState{};
+    }
+    void TearDown() override { platform::InstallPlatform(nullptr); }
+
+    // Creates the window and runs the window set-up in the given mode.
+    void OpenWindowed(int sizeIndex) {
+        md::Settings.Windowed = 1;
+        md::Settings.WindowSizeIndex = sizeIndex;
+        plat.CreateMainWindow(360, 480);
+        md::SetUpWindow();
+        md::Startup.InitDone = md::True16;
+    }
+
+    HeadlessPlatform plat;
+};
+
+TEST_F(Shell, WindowSizeStepsWithClicksAndStopsAtBothEnds) {
+    OpenWindowed(0);
+    EXPECT_EQ(plat.Window.Caption, "MOONLITE DRIFT [360x480]");
+    const char* grown[] = {"MOONLITE DRIFT [420x560]", "MOONLITE DRIFT [480x640]", "MOONLITE DRIFT [540x720]",
+                           "MOONLITE DRIFT [600x800]", "MOONLITE DRIFT [600x800]"};
+    for (const char* caption : grown) {
+        md::OnMouseDown(1);
+        EXPECT_EQ(plat.Window.Caption, caption);
+    }
+    EXPECT_EQ(plat.Window.ClientWidth, 600);
+    EXPECT_EQ(plat.Window.ClientHeight, 800);
+    EXPECT_EQ(md::Settings.WindowSizeIndex, 4);
+    for (int i = 0; i < 6; ++i) md::OnMouseDown(2);
+    EXPECT_EQ(md::Settings.WindowSizeIndex, 0);
+    EXPECT_EQ(plat.Window.Caption, "MOONLITE DRIFT [360x480]");
+    // Any other button re-applies the size: the window is centred again.
+    plat.Window.X = plat.Window.Y = 0;
+    md::OnMouseDown(3);
+    EXPECT_EQ(plat.Window.X, (plat.ScreenWidth - 360 - plat.FrameWidth) / 2);
+    EXPECT_EQ(md::Settings.WindowSizeIndex, 0);
+}
+
+TEST_F(Shell, SavedStepShrinksToFitTheScreen) {
+    struct Row {
+        int screenW, screenH, saved, opened;
+    };
+    // Outer sizes: client + frame (8 x 31): step 2 is 488 x 671, step 3 548 x 751.
+    const Row rows[] = {{1920, 1080, 4, 4}, {700, 700, 4, 2}, {548, 751, 4, 3}, {547, 751, 3, 2}, {300, 300, 4, 0}};
+    for (const Row& r : rows) {
+        SetUp();
+        plat.ScreenWidth = r.screenW;
+        plat.ScreenHeight = r.screenH;
+        OpenWindowed(r.saved);
+        EXPECT_EQ(md::Settings.WindowSizeIndex, r.opened) << r.screenW << "x" << r.screenH;
+        EXPECT_EQ(plat.Window.Caption, md::WindowCaption(r.opened));
+    }
+}
+
+TEST_F(Shell, LeftClickKeepsTheStepWhenTheScreenCannotHoldTheNext) {
+    plat.ScreenWidth = 700;
+    plat.ScreenHeight = 700;
+    OpenWindowed(2);
+    md::OnMouseDown(1);
+    EXPECT_EQ(md::Settings.WindowSizeIndex, 2);
+    EXPECT_EQ(plat.Window.Caption, "MOONLITE DRIFT [480x640]");
+}
+
+TEST_F(Shell, ClicksChangeNothingInFullScreenOrBeforeStartUpEnds) {
+    OpenWindowed(1);
+    md::Startup.InitDone = md::False16;
+    md::OnMouseDown(1);
+    EXPECT_EQ(md::Settings.WindowSizeIndex, 1);
+    EXPECT_EQ(plat.Window.Caption, "MOONLITE DRIFT [420x560]");
+
+    SetUp();
+    md::Settings.Windowed = 0;
+    plat.CreateMainWindow(360, 480);
+    md::SetUpWindow();
+    md::Startup.InitDone = md::True16;
+    md::OnMouseDown(1);
+    md::OnMouseDown(2);
+    EXPECT_EQ(md::Settings.WindowSizeIndex, 0);
+    EXPECT_EQ(plat.Window.Caption, "");
+    EXPECT_TRUE(plat.Window.FullScreen);
+    EXPECT_FALSE(plat.Window.CursorShown);
+}
+
+// Runs the whole program on the headless platform, pressing `key` on the given frame.
+void RunProgram(HeadlessPlatform& plat, uint8_t key, int frame, std::vector<std::string>& steps) {
+    plat.OnPump = [key, frame](HeadlessPlatform& p, int pump) {
+        if (pump == frame) p.PressKey(key);
+    };
+    md::Startup.StepLog = &steps;
+    md::Main();
+}
+
+TEST_F(Shell, StartUpAndShutDownRunInOrder) {
+    std::vector<std::string> steps;
+    RunProgram(plat, KeyEscape, 5, steps);
+    const std::vector<std::string> expected = {"CreateWindow",      "LoadSettings", "SetUpWindow", "SetUpDisplay",
+                                               "PrepareMenuCursor", "SetUpInput",   "SetUpSoundEffects",
+                                               "MainLoop",          "ShutDown",     "SaveSettings",
+                                               "DestroyWindow"};
+    EXPECT_EQ(steps, expected);
+    // The platform side: the screen saver is off while the display lives and on again at exit.
+    const std::vector<std::string> calls = plat.Calls;
+    auto at = [&](const std::string& name) { return std::find(calls.begin(), calls.end(), name) - calls.begin(); };
+    EXPECT_LT(at("CreateMainWindow"), at("DisableInputMethod"));
+    EXPECT_LT(at("DisableInputMethod"), at("DisableScreenSaver"));
+    EXPECT_LT(at("DisableScreenSaver"), at("OpenDisplay"));
+    EXPECT_LT(at("OpenDisplay"), at("ShowMouseCursor"));
+    EXPECT_LT(at("ShowMouseCursor"), at("EnableScreenSaver"));
+    EXPECT_LT(at("EnableScreenSaver"), at("CloseDisplay"));
+    EXPECT_LT(at("CloseDisplay"), at("DestroyMainWindow"));
+    EXPECT_FALSE(plat.ScreenSaverDisabled);
+    EXPECT_TRUE(plat.Window.CursorShown);
+    EXPECT_EQ(plat.PresentCount, 5) << "frames drawn before the key ended the loop";
+    EXPECT_EQ(md::Settings.WindowedNextStart, md::Settings.Windowed);
+}
+
+TEST_F(Shell, FullScreenFrameShowsTheWhiteBorderBars) {
+    plat.OnPump = [](HeadlessPlatform& p, int pump) {
+        if (pump == 2) p.PressKey(KeyEscape);
+    };
+    md::Main();
+    const platform::Surface& f = plat.LastFrame;
+    ASSERT_EQ(f.Width, 640);
+    ASSERT_EQ(f.BitsPerPixel, 16);
+    for (int x : {135, 140, 320, 499, 504}) EXPECT_EQ(platform::GetPixel(f, x, 100), 0u) << x;
+    for (int x : {136, 139, 500, 503}) EXPECT_EQ(platform::GetPixel(f, x, 479), 0xFFFFu) << x;
+}
+
+TEST_F(Shell, F12AndTheWindowCloseEndTheProgramThroughShutDown) {
+    for (int way = 0; way < 2; ++way) {
+        SetUp();
+        std::vector<std::string> steps;
+        plat.OnPump = [way](HeadlessPlatform& p, int pump) {
+            ASSERT_LT(pump, 100) << "the program did not end";
+            if (pump != 3) return;
+            if (way == 0) p.PressKey(KeyF12);
+            else p.RequestClose();
+        };
+        md::Startup.StepLog = &steps;
+        md::Main();
+        EXPECT_EQ(steps.back(), "DestroyWindow") << way;
+        EXPECT_NE(std::find(steps.begin(), steps.end(), "SaveSettings"), steps.end()) << way;
+        EXPECT_EQ(md::LoopFlags.PlayEnd, md::True16) << "every loop's end flag is set";
+    }
+}
+
+TEST(SingleInstance, SecondLockOnTheSameNameFailsUntilTheFirstIsReleased) {
+    const std::string name = "moonlite-drift-test-" + std::to_string(::getpid());
+    {
+        platform::SingleInstanceLock first(name);
+        ASSERT_TRUE(first.Acquired());
+        platform::SingleInstanceLock second(name);
+        EXPECT_FALSE(second.Acquired());
+        platform::SingleInstanceLock other(name + "-other");
+        EXPECT_TRUE(other.Acquired());
+    }
+    platform::SingleInstanceLock again(name);
+    EXPECT_TRUE(again.Acquired());
+}
+
+} // namespace
