@@ -64,15 +64,18 @@ TEST(KeyMap, LetterAndDigitRowsRunInKeyboardOrder) {
         int First;
     };
     std::vector<Run> runs;
-    for (auto [letters, first] : {
+    int letters = 0;
+    for (auto [row, first] : {
              std::pair{"QWERTYUIOP", 16},
              {"ASDFGHJKL",  30},
              {"ZXCVBNM",    44}
     }) {
         Run r{{}, first};
-        for (const char* c = letters; *c; ++c) r.Keys.push_back(Letter(*c));
+        for (const char* c = row; *c; ++c) r.Keys.push_back(Letter(*c));
+        letters += static_cast<int>(r.Keys.size());
         runs.push_back(r);
     }
+    ASSERT_EQ(letters, 26);
     runs.push_back({
         {SDL_SCANCODE_1, SDL_SCANCODE_2, SDL_SCANCODE_3, SDL_SCANCODE_4, SDL_SCANCODE_5, SDL_SCANCODE_6,
          SDL_SCANCODE_7, SDL_SCANCODE_8, SDL_SCANCODE_9, SDL_SCANCODE_0},
@@ -90,15 +93,10 @@ TEST(KeyMap, LetterAndDigitRowsRunInKeyboardOrder) {
         {SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_2, SDL_SCANCODE_KP_3, SDL_SCANCODE_KP_0},
         79
     });
-
-    int letters = 0;
     for (const Run& r : runs)
-        for (size_t i = 0; i < r.Keys.size(); ++i) {
+        for (size_t i = 0; i < r.Keys.size(); ++i)
             EXPECT_EQ(MapScancode(r.Keys[i]), r.First + static_cast<int>(i))
                 << SDL_GetScancodeName(r.Keys[i]);
-            if (r.First >= 16 && r.First <= 44) ++letters;
-        }
-    EXPECT_EQ(letters, 26);
 }
 
 TEST(KeyMap, RowsAreUniqueAndUnknownKeysGiveZero) {
