@@ -1,5 +1,7 @@
 #include "platform/single_instance.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <sys/socket.h>
