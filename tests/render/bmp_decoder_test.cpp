@@ -30,9 +30,11 @@ bool Decode(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& e
 
 TEST(BmpDecoder, ReadsTheCommonLayoutsBothWaysUp) {
     const DecodedImage img = Picture();
-    for (Layout layout : {Layout::Rgb24, Layout::Rgb32, Layout::Bitfields32V5, Layout::Palette8, Layout::Palette4})
+    for (Layout layout :
+         {Layout::Rgb24, Layout::Rgb32, Layout::Bitfields32V5, Layout::Palette8, Layout::Palette4})
         for (bool topDown : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(layout) << " top-down " << topDown);
+            SCOPED_TRACE(testing::Message()
+                         << "layout " << static_cast<int>(layout) << " top-down " << topDown);
             DecodedImage out;
             std::string error;
             ASSERT_TRUE(Decode(EncodeBmp(img, layout, topDown), out, error)) << error;

@@ -24,7 +24,10 @@ inline void Put32(std::vector<uint8_t>& v, size_t o, uint32_t x) {
 
 // Pixels are 0x00RRGGBB, top row first.
 inline std::vector<uint8_t> EncodeBmp(const md::DecodedImage& img, Layout layout, bool topDown = false) {
-    const uint32_t bpp = layout == Layout::Rgb24 ? 24 : layout == Layout::Palette8 ? 8 : layout == Layout::Palette4 ? 4 : 32;
+    const uint32_t bpp = layout == Layout::Rgb24      ? 24
+                         : layout == Layout::Palette8 ? 8
+                         : layout == Layout::Palette4 ? 4
+                                                      : 32;
     const uint32_t headerSize = layout == Layout::Bitfields32V5 ? 124 : 40;
     std::vector<uint32_t> palette;
     std::map<uint32_t, uint32_t> index;
@@ -76,9 +79,7 @@ inline std::vector<uint8_t> EncodeBmp(const md::DecodedImage& img, Layout layout
                 row[4 * x + 3] = 0xFF;
                 break;
             case 8: row[x] = static_cast<uint8_t>(index[p]); break;
-            default:
-                row[x / 2] |= static_cast<uint8_t>((x & 1) == 0 ? index[p] << 4 : index[p]);
-                break;
+            default: row[x / 2] |= static_cast<uint8_t>((x & 1) == 0 ? index[p] << 4 : index[p]); break;
             }
         }
     }

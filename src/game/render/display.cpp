@@ -6,7 +6,9 @@ namespace md {
 
 DisplayState Display;
 
-int PlayfieldOffsetX() { return Settings.Windowed != 0 ? 0 : 140; }
+int PlayfieldOffsetX() {
+    return Settings.Windowed != 0 ? 0 : 140;
+}
 
 } // namespace md
 

@@ -1,0 +1,25 @@
+// Text drawn in the system's fonts onto our software surfaces, with a transparent background.
+// Families are resolved through fontconfig; sizes are the em height in pixels.
+#pragma once
+
+#include "platform/surface.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// The font file fontconfig chooses for a family (another family's when it lacks this one, whose
+// name goes to matchedFamily); empty when fontconfig has nothing.
+std::string ResolveFontFile(const std::string& family, bool bold, std::string* matchedFamily = nullptr);
+
+// Opens a font; its handle, or -1 when the family cannot be resolved or the file not opened.
+int OpenSystemFont(const std::string& family, int pixelSize, bool bold);
+// Closes every open font (their handles become invalid).
+void CloseSystemFonts();
+
+// Draws UTF-8 text with the top-left of its line at (x, y) in the colour bgr (red in the low
+// byte), blended onto dst; only the glyphs' own pixels change. False on any failure.
+bool DrawSystemText(Surface& dst, int x, int y, const std::string& utf8, uint32_t bgr, int font);
+
+} // namespace platform

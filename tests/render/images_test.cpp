@@ -1,0 +1,258 @@
+#include "bmp_writer.h"
+#include "render_fixtures.h"
+
+#include "game/render/display.h"
+#include "game/render/images.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+using namespace md;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ImagesTest : public ::testing::Test {
+  protected:
+    fs::path Dir;
+
+    void SetUp() override {
+        Dir = fs::temp_directory_path() / ("md_images_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Dir);
+        fs::create_directories(Dir / "Data" / "Graphics");
+        platform::SetProgramDirForTests(Dir);
+        platform::SetFatalThrowsForTests(true);
+        rendertest::UseScreenMode(true);
+    }
+    void TearDown() override {
+        platform::SetFatalThrowsForTests(false);
+        platform::SetProgramDirForTests({});
+        std::error_code ec;
+        fs::permissions(Dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(Dir, ec);
+        Display = DisplayState{};
+    }
+
+    // Writes an image in its stored form (signature cleared) unless keepSignature.
+    fs::path Store(const std::string& name, const DecodedImage& img, bool keepSignature = false) {
+        std::vector<uint8_t> bytes = bmptest::EncodeBmp(img, bmptest::Layout::Rgb24);
+        if (!keepSignature) bytes[0] = bytes[1] = 0;
+        const fs::path path = Dir / "Data" / "Graphics" / name;
+        bmptest::WriteFile(path, bytes);
+        return path;
+    }
+
+    static std::vector<uint8_t> FirstBytes(const fs::path& path) {
+        auto bytes = platform::ReadWholeFile(path);
+        if (!bytes) return {};
+        return std::vector<uint8_t>(bytes->begin(),
+                                    bytes->begin() + std::min<std::ptrdiff_t>(2, bytes->size()));
+    }
+};
+
+DecodedImage Image(int w, int h, std::vector<uint32_t> pixels) {
+    DecodedImage img;
+    img.Width = w;
+    img.Height = h;
+    img.Pixels = std::move(pixels);
+    return img;
+}
+
+std::string FatalText(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const platform::FatalError& e) {
+        return e.What;
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(ImagesTest, PathIsTheProgramFolderThenDataGraphics) {
+    EXPECT_EQ(GraphicsPath("Font.bmp"), fs::path(Dir.string() + "/Data/Graphics/Font.bmp"));
+}
+
+TEST_F(ImagesTest, StoredSignedAndReadOnlyFilesLoadAlikeAndEndStored) {
+    const DecodedImage img = Image(2, 2, {0xFF0000, 0x000000, 0x00FF00, 0x0000FF});
+    struct Case {
+        const char* Name;
+        bool KeepSignature;
+        bool ReadOnly;
+    };
+    const Case cases[] = {
+        {"stored form",        false, false},
+        {"already carries BM", true,  false},
+        {"read-only",          false, true }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const fs::path path = Store("Font.bmp", img, c.KeepSignature);
+        if (c.ReadOnly) fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+        platform::Surface s;
+        LoadImageSurface(s, "Font.bmp", 2, 2, 0);
+        EXPECT_EQ(FirstBytes(path), (std::vector<uint8_t>{0, 0}));
+        EXPECT_TRUE((fs::status(path).permissions() & fs::perms::owner_write) != fs::perms::none);
+        ASSERT_EQ(s.Width, 2);
+        EXPECT_EQ(s.BitsPerPixel, 32);
+        EXPECT_EQ(s.Pixels32, img.Pixels);
+        EXPECT_TRUE(s.ColourKeyed);
+    }
+    platform::Surface plain;
+    LoadImageSurface(plain, "Font.bmp", 2, 2, 1);
+    EXPECT_FALSE(plain.ColourKeyed);
+}
+
+TEST_F(ImagesTest, SixteenBitDisplayLoadsRgb565) {
+    rendertest::UseScreenMode(false);
+    Store("D.bmp", Image(2, 1, {0xFF0000, 0x0408FF}));
+    platform::Surface s;
+    LoadImageSurface(s, "D.bmp", 2, 1, 1);
+    ASSERT_EQ(s.BitsPerPixel, 16);
+    EXPECT_EQ(s.Pixels16[0], 0xF800);
+    EXPECT_EQ(s.Pixels16[1], (0x04 >> 3 << 11) | (0x08 >> 2 << 5) | 0x1F);
+}
+
+TEST_F(ImagesTest, FailuresAreFatalAndNameTheFile) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Prepare;
+        const char* Expect;
+    };
+    const std::vector<Case> cases = {
+        {"missing",    [] {},                                                                   "cannot open image file"},
+        {"wrong size",
+         [this] {
+             Store("X.bmp", Image(3, 1, {1, 2, 3}));
+         },                                                                                     "expected 2 x 1"        },
+        {"truncated",
+         [this] {
+             const fs::path p = Store("X.bmp", Image(2, 1, {1, 2}));
+             fs::resize_file(p, 40);
+         },                                                                                     "file too short"        },
+        {"empty file", [this] { bmptest::WriteFile(Dir / "Data" / "Graphics" / "X.bmp", {}); },
+         "cannot open"                                                                                                  },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove(Dir / "Data" / "Graphics" / "X.bmp");
+        c.Prepare();
+        platform::Surface s;
+        const std::string what = FatalText([&] { LoadImageSurface(s, "X.bmp", 2, 1, 0); });
+        EXPECT_NE(what.find(c.Expect), std::string::npos) << what;
+        EXPECT_NE(what.find("X.bmp"), std::string::npos) << what;
+    }
+    // A file too short for a signature is not written to; a refused file is still returned to its
+    // stored form; a missing file is not created.
+    EXPECT_EQ(fs::file_size(Dir / "Data" / "Graphics" / "X.bmp"), 0u);
+    Store("Y.bmp", Image(3, 1, {1, 2, 3}));
+    FatalText([] {
+        platform::Surface s;
+        LoadImageSurface(s, "Y.bmp", 2, 1, 0);
+    });
+    EXPECT_EQ(FirstBytes(Dir / "Data" / "Graphics" / "Y.bmp"), (std::vector<uint8_t>{0, 0}));
+    EXPECT_FALSE(fs::exists(Dir / "Data" / "Graphics" / "missing.bmp"));
+}
+
+// The flash transform on single pixels, at both depths.
+TEST(FlashVariant, ByteRulesAtBothDepths) {
+    struct Case {
+        int Bpp;
+        int32_t Variant;
+        uint32_t In, Out;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {16, 1, 0x0000, 0x0000},        // black stays black
+        {16, 1, 0x0001, 0xFFFF},        // any colour becomes white
+        {16, 1, 0x8000, 0xFFFF},        // only the high byte set still counts
+        {16, 2, 0x0001, 0x0011},        // blue field 1 -> 1 OR 16 = 17
+        {16, 2, 0x0010, 0x001F},        // blue field 16 -> 31
+        {16, 2, 0x001E, 0x001F},        // blue field 30 -> 31
+        {16, 2, 0x0002, 0x0013},        // 2 OR 17 = 19
+        {16, 2, 0xF800, 0xF80F},        // red only: blue field 0 -> 15, high byte kept
+        {16, 2, 0x07E0, 0x07EF},        // green: bits above the blue field kept
+        {32, 1, 0x00000000, 0x00000000},
+        {32, 1, 0x00010000, 0x00FFFFFF},
+        {32, 1, 0xAB000001, 0xABFFFFFF}, // byte 3 is left alone
+        {32, 1, 0xAB000000, 0xAB000000}, // only bytes 0..2 decide black
+        {32, 2, 0x00102030, 0x001020AF},
+        {32, 2, 0x000000F0, 0x000000FF}, // blue capped at 255
+        {32, 2, 0x00FF0000, 0x00FF007F},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.Bpp << " bits, variant " << c.Variant << ", pixel " << std::hex << c.In);
+        platform::Surface s = platform::CreateSurface(1, 1, c.Bpp);
+        platform::PutPixel(s, 0, 0, c.In);
+        ApplyFlashVariant(s, c.Variant);
+        EXPECT_EQ(platform::GetPixel(s, 0, 0), c.Out);
+    }
+}
+
+TEST_F(ImagesTest, SheetsWithAVariantCarryTheFlashHalfBelow) {
+    const DecodedImage img = Image(2, 2, {0x000000, 0x102030, 0x800000, 0x000008});
+    for (bool windowed : {true, false}) {
+        SCOPED_TRACE(windowed ? "32 bits" : "16 bits");
+        rendertest::UseScreenMode(windowed);
+        Store("MS_00.bmp", img);
+        Store("ES_00.bmp", img);
+        Store("Blast.bmp", img);
+        LoadSpriteSheet(0, "MS_00.bmp", 2, 2, 1);
+        LoadSpriteSheet(5, "ES_00.bmp", 2, 2, 2);
+        LoadSpriteSheet(16, "Blast.bmp", 2, 2, 0);
+        const int bpp = windowed ? 32 : 16;
+        const platform::Surface& white = Display.SpriteSheets[0];
+        const platform::Surface& blue = Display.SpriteSheets[5];
+        const platform::Surface& none = Display.SpriteSheets[16];
+        ASSERT_EQ(white.Height, 4);
+        ASSERT_EQ(blue.Height, 4);
+        EXPECT_EQ(none.Height, 2);
+        EXPECT_TRUE(white.ColourKeyed && blue.ColourKeyed && none.ColourKeyed);
+        EXPECT_EQ(Display.SheetHeights[0], 2);
+        EXPECT_EQ(Display.SheetHeights[5], 2);
+        EXPECT_EQ(Display.SheetHeights[16], 2);
+        for (int i = 0; i < 4; ++i) {
+            const int x = i % 2, y = i / 2;
+            SCOPED_TRACE(i);
+            platform::Surface one = platform::CreateSurface(1, 1, bpp);
+            platform::PutPixel(one, 0, 0, platform::GetPixel(white, x, y));
+            EXPECT_EQ(platform::GetPixel(white, x, y),
+                      platform::GetPixel(none, x, y)); // upper half unchanged
+            ApplyFlashVariant(one, 1);
+            EXPECT_EQ(platform::GetPixel(white, x, y + 2), platform::GetPixel(one, 0, 0));
+            platform::PutPixel(one, 0, 0, platform::GetPixel(blue, x, y));
+            ApplyFlashVariant(one, 2);
+            EXPECT_EQ(platform::GetPixel(blue, x, y + 2), platform::GetPixel(one, 0, 0));
+        }
+        EXPECT_EQ(platform::GetPixel(white, 0, 2), 0u);                             // black stays transparent
+        EXPECT_EQ(platform::GetPixel(white, 1, 2), windowed ? 0xFFFFFFu : 0xFFFFu); // white
+    }
+}
+
+TEST_F(ImagesTest, LoadSpriteSheetsFillsTheTableInOrderAndLeavesEntryThreeEmpty) {
+    for (const SpriteSheetRow& row : SpriteSheetTable) {
+        DecodedImage img = Image(row.Width, row.Height, {});
+        img.Pixels.assign(static_cast<size_t>(row.Width) * row.Height, 0x204060);
+        Store(row.File, img);
+    }
+    LoadSpriteSheets();
+    EXPECT_TRUE(Display.SpriteSheets[3].Empty());
+    EXPECT_EQ(Display.SheetHeights[3], 0);
+    for (const SpriteSheetRow& row : SpriteSheetTable) {
+        SCOPED_TRACE(row.File);
+        const platform::Surface& s = Display.SpriteSheets[static_cast<size_t>(row.Index)];
+        EXPECT_EQ(Display.SheetHeights[static_cast<size_t>(row.Index)], row.Height);
+        EXPECT_EQ(s.Width, row.Width);
+        EXPECT_EQ(s.Height, row.Variant == 0 ? row.Height : 2 * row.Height);
+        EXPECT_EQ(FirstBytes(GraphicsPath(row.File)), (std::vector<uint8_t>{0, 0}));
+    }
+}
