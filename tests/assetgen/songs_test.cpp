@@ -1,0 +1,109 @@
+// The stage songs: loadable by the library's reader, in tempo, and looping cleanly.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <map>
+#include <set>
+
+#include "generated.h"
+#include "smf.h"
+
+namespace assetgen::testing {
+namespace {
+
+ParsedMidi Load(int stage) {
+    std::string error;
+    auto m = DecodeSmf(File("Bgm/stg0" + std::to_string(stage) + ".mid"), &error);
+    if (!m) ADD_FAILURE() << "stage " << stage << ": " << error;
+    return m ? *m : ParsedMidi{};
+}
+
+int Tempo(const ParsedMidi& m) {
+    for (const MidiEvent& e : m.Tracks.at(0).Events)
+        if (e.Bytes.size() == 5 && e.Bytes[0] == 0xFF && e.Bytes[1] == 0x51 && e.Tick == 0)
+            return 60000000 / ((e.Bytes[2] << 16) | (e.Bytes[3] << 8) | e.Bytes[4]);
+    return 0;
+}
+
+TEST(AssetgenSongs, HeaderTitleAndTempoSuitTheSequencer) {
+    int previous = 0;
+    for (int stage = 1; stage <= 5; ++stage) {
+        const ParsedMidi m = Load(stage);
+        EXPECT_EQ(m.Format, 1) << stage;
+        ASSERT_GT(m.Division, 0);
+        EXPECT_EQ(1920 % m.Division, 0) << "stage " << stage << ": division must divide 1920 exactly";
+        const auto bytes = File("Bgm/stg0" + std::to_string(stage) + ".mid");
+        // The library's reader takes the first track to start at 14: the header must be 6 bytes.
+        EXPECT_EQ(bytes[4] | bytes[5] | bytes[6], 0) << stage;
+        EXPECT_EQ(bytes[7], 6) << stage;
+        // The tempo is set at time 0 (the sequencer otherwise plays at 180), 130 to 175 bpm,
+        // and rises towards the last stage.
+        const int bpm = Tempo(m);
+        EXPECT_GE(bpm, 130) << stage;
+        EXPECT_LE(bpm, 175) << stage;
+        EXPECT_GT(bpm, previous) << stage;
+        previous = bpm;
+        bool title = false;
+        for (const MidiEvent& e : m.Tracks.at(0).Events) title |= e.Bytes[0] == 0xFF && e.Bytes[1] == 0x03;
+        EXPECT_TRUE(title) << stage;
+    }
+}
+
+// The song loops from its end straight back to its start: every track ends on the same whole
+// bar, every note is released by then, and there is no silent stretch at either end.
+TEST(AssetgenSongs, LoopsWithoutGapOrHangingNote) {
+    for (int stage = 1; stage <= 5; ++stage) {
+        const ParsedMidi m = Load(stage);
+        ASSERT_GE(m.Tracks.size(), 2u);
+        const uint32_t end = m.Tracks[0].EndTick;
+        const uint32_t bar = 4 * static_cast<uint32_t>(m.Division);
+        EXPECT_GT(end, 0u);
+        EXPECT_EQ(end % bar, 0u) << stage;
+        uint32_t firstOn = UINT32_MAX, lastOff = 0;
+        std::set<int> channels;
+        for (const auto& t : m.Tracks) {
+            EXPECT_TRUE(t.Ended) << stage;
+            EXPECT_EQ(t.EndTick, end) << stage;
+            std::map<int, int> sounding; // channel * 128 + key -> count
+            for (const MidiEvent& e : t.Events) {
+                const int kind = e.Bytes[0] & 0xF0, ch = e.Bytes[0] & 0x0F;
+                if (kind == 0x90 && e.Bytes[2] > 0) {
+                    EXPECT_EQ(sounding[ch * 128 + e.Bytes[1]]++, 0)
+                        << "stage " << stage << ": key " << int(e.Bytes[1]) << " struck twice at " << e.Tick;
+                    firstOn = std::min(firstOn, e.Tick);
+                    channels.insert(ch);
+                } else if (kind == 0x80 || kind == 0x90) {
+                    EXPECT_GT(sounding[ch * 128 + e.Bytes[1]]--, 0)
+                        << "stage " << stage << ": stray note-off";
+                    lastOff = std::max(lastOff, e.Tick);
+                }
+            }
+            for (const auto& [key, count] : sounding)
+                EXPECT_EQ(count, 0) << "stage " << stage << ": note " << key << " hangs";
+        }
+        EXPECT_EQ(firstOn, 0u) << stage;
+        EXPECT_GE(lastOff + static_cast<uint32_t>(m.Division) / 2, end) << stage;
+        EXPECT_TRUE(channels.count(9)) << "stage " << stage << " has drums";
+        EXPECT_GE(channels.size(), 4u) << stage;
+    }
+}
+
+// A song restarting from its top restates each voice: every melodic channel it plays gets its
+// program at time 0.
+TEST(AssetgenSongs, EveryMelodicChannelChoosesItsProgramAtTheStart) {
+    for (int stage = 1; stage <= 5; ++stage) {
+        const ParsedMidi m = Load(stage);
+        std::set<int> played, programmed;
+        for (const auto& t : m.Tracks)
+            for (const MidiEvent& e : t.Events) {
+                const int kind = e.Bytes[0] & 0xF0, ch = e.Bytes[0] & 0x0F;
+                if (kind == 0x90 && ch != 9) played.insert(ch);
+                if (kind == 0xC0 && e.Tick == 0) programmed.insert(ch);
+            }
+        for (int ch : played) EXPECT_TRUE(programmed.count(ch)) << "stage " << stage << " channel " << ch;
+    }
+}
+
+} // namespace
+} // namespace assetgen::testing
