@@ -16,7 +16,7 @@ double NowMs() {
 }
 
 class FirstFramePlatform : public platform::SdlPlatform {
-public:
+  public:
     double FirstPresentMs = -1;
     void Present(const platform::Surface& frame) override {
         SdlPlatform::Present(frame);

@@ -32,7 +32,7 @@ double CpuSeconds() {
 
 // Headless in every way but the clock, which is the real one.
 class RealClockPlatform : public platform::HeadlessPlatform {
-public:
+  public:
     bool Busy = false;
     uint32_t NowMs() override { return platform::MonotonicMs(); }
     void WaitUntil(uint32_t deadline) override {
@@ -54,8 +54,10 @@ int main(int argc, char** argv) {
     int frames = 480;
     RealClockPlatform plat;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--busy") == 0) plat.Busy = true;
-        else frames = std::max(10, std::atoi(argv[i]));
+        if (std::strcmp(argv[i], "--busy") == 0)
+            plat.Busy = true;
+        else
+            frames = std::max(10, std::atoi(argv[i]));
     }
     plat.CaptureFrames = false;
     platform::InstallPlatform(&plat);
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
         // The deadline in nanoseconds: the millisecond clock's 32-bit value widened back.
         const int64_t nowMs = endNs / 1000000;
         const int64_t deadlineMs =
-            nowMs - static_cast<int32_t>(static_cast<uint32_t>(nowMs) - static_cast<uint32_t>(md::Pacing.FrameDeadline));
+            nowMs - static_cast<int32_t>(static_cast<uint32_t>(nowMs) -
+                                         static_cast<uint32_t>(md::Pacing.FrameDeadline));
         errorMs.push_back(static_cast<double>(endNs - deadlineMs * 1000000) / 1e6);
     }
     const double wall = static_cast<double>(NowNs() - wall0) / 1e9;

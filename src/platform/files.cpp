@@ -21,7 +21,9 @@ fs::path ProgramDir() {
     return exe.parent_path();
 }
 
-void SetProgramDirForTests(const fs::path& dir) { overrideDir = dir; }
+void SetProgramDirForTests(const fs::path& dir) {
+    overrideDir = dir;
+}
 
 bool MakeWritable(const fs::path& file) {
     std::error_code ec;

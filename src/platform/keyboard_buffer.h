@@ -12,7 +12,7 @@ struct KeyEvent {
 };
 
 class KeyboardBuffer {
-public:
+  public:
     static constexpr int Capacity = 64;
 
     // Adds an event; one arriving while the buffer is full is dropped.
@@ -33,7 +33,7 @@ public:
     void Flush() { head_ = count_ = 0; }
     int Count() const { return count_; }
 
-private:
+  private:
     std::array<KeyEvent, Capacity> events_{};
     int head_ = 0;
     int count_ = 0;

@@ -18,10 +18,16 @@ Platform& Plat() {
     return *installed;
 }
 
-void InstallPlatform(Platform* p) { installed = p; }
-bool PlatformInstalled() { return installed != nullptr; }
+void InstallPlatform(Platform* p) {
+    installed = p;
+}
+bool PlatformInstalled() {
+    return installed != nullptr;
+}
 
-void SetFatalThrowsForTests(bool throws) { fatalThrows = throws; }
+void SetFatalThrowsForTests(bool throws) {
+    fatalThrows = throws;
+}
 
 void Fatal(const std::string& what) {
     if (fatalThrows) throw FatalError{what};

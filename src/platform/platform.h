@@ -21,7 +21,7 @@ struct PadRaw {
 enum class DisplayMode { Windowed, FullScreen };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // --- Clock: a monotonic millisecond counter that wraps at 32 bits.

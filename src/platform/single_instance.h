@@ -6,7 +6,7 @@
 namespace platform {
 
 class SingleInstanceLock {
-public:
+  public:
     // Takes the lock named name (an abstract-namespace socket, scoped to the user).
     explicit SingleInstanceLock(const std::string& name);
     ~SingleInstanceLock();
@@ -16,7 +16,7 @@ public:
     // False when another process (or another lock in this one) already holds the name.
     bool Acquired() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 

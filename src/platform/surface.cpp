@@ -10,8 +10,10 @@ Surface CreateSurface(int width, int height, int bitsPerPixel) {
     s.Height = std::max(0, height);
     s.BitsPerPixel = bitsPerPixel == 16 ? 16 : 32;
     const size_t n = static_cast<size_t>(s.Width) * static_cast<size_t>(s.Height);
-    if (s.BitsPerPixel == 16) s.Pixels16.assign(n, 0);
-    else s.Pixels32.assign(n, 0);
+    if (s.BitsPerPixel == 16)
+        s.Pixels16.assign(n, 0);
+    else
+        s.Pixels32.assign(n, 0);
     return s;
 }
 
@@ -47,14 +49,17 @@ uint32_t GetPixel(const Surface& s, int x, int y) {
 void PutPixel(Surface& s, int x, int y, uint32_t pixel) {
     if (x < 0 || y < 0 || x >= s.Width || y >= s.Height) return;
     const size_t i = static_cast<size_t>(y) * s.Width + x;
-    if (s.BitsPerPixel == 16) s.Pixels16[i] = static_cast<uint16_t>(pixel);
-    else s.Pixels32[i] = pixel;
+    if (s.BitsPerPixel == 16)
+        s.Pixels16[i] = static_cast<uint16_t>(pixel);
+    else
+        s.Pixels32[i] = pixel;
 }
 
 namespace {
 
 template <typename Pixel> void FillRows(Pixel* bits, int width, const Rect& r, Pixel value) {
-    for (int y = r.Top; y < r.Bottom; ++y) std::fill(bits + y * width + r.Left, bits + y * width + r.Right, value);
+    for (int y = r.Top; y < r.Bottom; ++y)
+        std::fill(bits + y * width + r.Left, bits + y * width + r.Right, value);
 }
 
 template <typename Pixel>
@@ -75,13 +80,18 @@ void CopyRows(Pixel* dst, int dstWidth, const Pixel* src, int srcWidth, int dx, 
 } // namespace
 
 void FillRect(Surface& dst, const Rect& r, uint32_t pixel) {
-    Rect c{std::max(0, r.Left), std::max(0, r.Top), std::min(dst.Width, r.Right), std::min(dst.Height, r.Bottom)};
+    Rect c{std::max(0, r.Left), std::max(0, r.Top), std::min(dst.Width, r.Right),
+           std::min(dst.Height, r.Bottom)};
     if (c.Left >= c.Right || c.Top >= c.Bottom) return;
-    if (dst.BitsPerPixel == 16) FillRows<uint16_t>(dst.Pixels16.data(), dst.Width, c, static_cast<uint16_t>(pixel));
-    else FillRows<uint32_t>(dst.Pixels32.data(), dst.Width, c, pixel);
+    if (dst.BitsPerPixel == 16)
+        FillRows<uint16_t>(dst.Pixels16.data(), dst.Width, c, static_cast<uint16_t>(pixel));
+    else
+        FillRows<uint32_t>(dst.Pixels32.data(), dst.Width, c, pixel);
 }
 
-void FillSurface(Surface& dst, uint32_t pixel) { FillRect(dst, Rect{0, 0, dst.Width, dst.Height}, pixel); }
+void FillSurface(Surface& dst, uint32_t pixel) {
+    FillRect(dst, Rect{0, 0, dst.Width, dst.Height}, pixel);
+}
 
 void CopyRect(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool keyed) {
     if (dst.BitsPerPixel != src.BitsPerPixel) return;
@@ -101,7 +111,8 @@ void CopyRect(Surface& dst, int x, int y, const Surface& src, const Rect& srcRec
     if (w <= 0 || h <= 0) return;
     if (dst.BitsPerPixel == 16)
         CopyRows(dst.Pixels16.data(), dst.Width, src.Pixels16.data(), src.Width, dx, dy, sx, sy, w, h, keyed);
-    else CopyRows(dst.Pixels32.data(), dst.Width, src.Pixels32.data(), src.Width, dx, dy, sx, sy, w, h, keyed);
+    else
+        CopyRows(dst.Pixels32.data(), dst.Width, src.Pixels32.data(), src.Width, dx, dy, sx, sy, w, h, keyed);
 }
 
 LockedPixels Lock(Surface& s) {

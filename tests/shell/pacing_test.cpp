@@ -1,6 +1,6 @@
+#include "game/player/player_state.h"
 #include "game/shell/loop_flags.h"
 #include "game/shell/pacing.h"
-#include "game/player/player_state.h"
 #include "platform/headless/headless_platform.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 using platform::HeadlessPlatform;
 
 class Pacing : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::InstallPlatform(&plat);
         md::Pacing = md::PacingState{};
@@ -35,8 +35,17 @@ TEST_F(Pacing, SlowsDownWithEnemyBulletCount) {
         int32_t bullets, fps;
         uint32_t ms;
     };
-    const Row rows[] = {{0, 40, 25},   {34, 40, 25},  {35, 39, 26},  {69, 39, 26},  {70, 38, 26},
-                        {105, 37, 27}, {349, 31, 32}, {350, 30, 33}, {1000, 30, 33}};
+    const Row rows[] = {
+        {0,    40, 25},
+        {34,   40, 25},
+        {35,   39, 26},
+        {69,   39, 26},
+        {70,   38, 26},
+        {105,  37, 27},
+        {349,  31, 32},
+        {350,  30, 33},
+        {1000, 30, 33}
+    };
     for (const Row& r : rows) {
         EXPECT_EQ(md::SlowdownTargetFps(r.bullets), r.fps) << r.bullets;
         EXPECT_EQ(Frame(r.bullets), r.ms) << r.bullets;

@@ -17,7 +17,7 @@ using platform::HeadlessPlatform;
 constexpr uint8_t KeyEscape = 1, KeyF12 = 88;
 
 class Shell : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         plat = HeadlessPlatform{};
         platform::InstallPlatform(&plat);
@@ -67,7 +67,13 @@ TEST_F(Shell, SavedStepShrinksToFitTheScreen) {
         int screenW, screenH, saved, opened;
     };
     // Outer sizes: client + frame (8 x 31): step 2 is 488 x 671, step 3 548 x 751.
-    const Row rows[] = {{1920, 1080, 4, 4}, {700, 700, 4, 2}, {548, 751, 4, 3}, {547, 751, 3, 2}, {300, 300, 4, 0}};
+    const Row rows[] = {
+        {1920, 1080, 4, 4},
+        {700,  700,  4, 2},
+        {548,  751,  4, 3},
+        {547,  751,  3, 2},
+        {300,  300,  4, 0}
+    };
     for (const Row& r : rows) {
         SetUp();
         plat.ScreenWidth = r.screenW;
@@ -119,14 +125,15 @@ void RunProgram(HeadlessPlatform& plat, uint8_t key, int frame, std::vector<std:
 TEST_F(Shell, StartUpAndShutDownRunInOrder) {
     std::vector<std::string> steps;
     RunProgram(plat, KeyEscape, 5, steps);
-    const std::vector<std::string> expected = {"CreateWindow",      "LoadSettings", "SetUpWindow", "SetUpDisplay",
-                                               "PrepareMenuCursor", "SetUpInput",   "SetUpSoundEffects",
-                                               "MainLoop",          "ShutDown",     "SaveSettings",
-                                               "DestroyWindow"};
+    const std::vector<std::string> expected = {
+        "CreateWindow",      "LoadSettings", "SetUpWindow", "SetUpDisplay", "PrepareMenuCursor", "SetUpInput",
+        "SetUpSoundEffects", "MainLoop",     "ShutDown",    "SaveSettings", "DestroyWindow"};
     EXPECT_EQ(steps, expected);
     // The platform side: the screen saver is off while the display lives and on again at exit.
     const std::vector<std::string> calls = plat.Calls;
-    auto at = [&](const std::string& name) { return std::find(calls.begin(), calls.end(), name) - calls.begin(); };
+    auto at = [&](const std::string& name) {
+        return std::find(calls.begin(), calls.end(), name) - calls.begin();
+    };
     EXPECT_LT(at("CreateMainWindow"), at("DisableInputMethod"));
     EXPECT_LT(at("DisableInputMethod"), at("DisableScreenSaver"));
     EXPECT_LT(at("DisableScreenSaver"), at("OpenDisplay"));
@@ -159,8 +166,10 @@ TEST_F(Shell, F12AndTheWindowCloseEndTheProgramThroughShutDown) {
         plat.OnPump = [way](HeadlessPlatform& p, int pump) {
             ASSERT_LT(pump, 100) << "the program did not end";
             if (pump != 3) return;
-            if (way == 0) p.PressKey(KeyF12);
-            else p.RequestClose();
+            if (way == 0)
+                p.PressKey(KeyF12);
+            else
+                p.RequestClose();
         };
         md::Startup.StepLog = &steps;
         md::Main();

@@ -20,7 +20,9 @@ void StartPacing() {
     Pacing.FrameDeadline = static_cast<int32_t>(p.NowMs());
 }
 
-void PaceFrame() { PaceFrameWith(LiveEnemyBulletCount()); }
+void PaceFrame() {
+    PaceFrameWith(LiveEnemyBulletCount());
+}
 
 void PaceFrameWith(int32_t liveEnemyBullets) {
     platform::Platform& p = platform::Plat();
@@ -42,8 +44,8 @@ void PaceFrameWith(int32_t liveEnemyBullets) {
     const uint32_t read1 = p.NowMs();
     const uint32_t read2 = p.NowMs();
     const double slot = 1000.0 / static_cast<double>(Pacing.TargetFps);
-    uint32_t deadline = static_cast<uint32_t>(Pacing.FrameDeadline) + static_cast<uint32_t>(std::nearbyint(slot)) +
-                        (read2 - read1);
+    uint32_t deadline = static_cast<uint32_t>(Pacing.FrameDeadline) +
+                        static_cast<uint32_t>(std::nearbyint(slot)) + (read2 - read1);
 
     // A late frame starts the next slot now: no time is carried over, so no burst follows.
     if (static_cast<int32_t>(p.NowMs() - deadline) >= 0) deadline = p.NowMs();

@@ -22,7 +22,9 @@ void Step(const char* name) {
     if (Startup.StepLog) Startup.StepLog->push_back(name);
 }
 
-platform::Platform& P() { return platform::Plat(); }
+platform::Platform& P() {
+    return platform::Plat();
+}
 
 } // namespace
 
@@ -100,8 +102,10 @@ void SetUpDisplay() {
     const bool windowed = Settings.Windowed != 0;
     P().OpenDisplay(windowed ? platform::DisplayMode::Windowed : platform::DisplayMode::FullScreen);
     Display.DisplayBitsPerPixel = P().DisplayBitsPerPixel();
-    if (windowed) LoadBackSurface();
-    else Display.BackSurface = platform::CreateSurface(640, 480, Display.DisplayBitsPerPixel);
+    if (windowed)
+        LoadBackSurface();
+    else
+        Display.BackSurface = platform::CreateSurface(640, 480, Display.DisplayBitsPerPixel);
     Display.BackSurface.ColourKeyed = false;
     LoadFontSheet();
     ShowLoadingScreenStep();

@@ -11,7 +11,9 @@ void ReseedRandomStep(int32_t seed) {} // the game's random generator
 
 void CreateFontsStep() {} // the three menu, title and game-over fonts
 
-void LoadBackSurface() { Display.BackSurface = platform::CreateSurface(360, 480, 32); }
+void LoadBackSurface() {
+    Display.BackSurface = platform::CreateSurface(360, 480, 32);
+}
 
 void LoadFontSheet() {} // "Font.bmp"
 

@@ -29,8 +29,12 @@ void HeadlessPlatform::DestroyMainWindow() {
     Window.Created = false;
 }
 
-void HeadlessPlatform::SetCaption(const std::string& utf8) { Window.Caption = utf8; }
-void HeadlessPlatform::SetTopmost(bool on) { Window.Topmost = on; }
+void HeadlessPlatform::SetCaption(const std::string& utf8) {
+    Window.Caption = utf8;
+}
+void HeadlessPlatform::SetTopmost(bool on) {
+    Window.Topmost = on;
+}
 void HeadlessPlatform::ShowMouseCursor(bool show) {
     Calls.push_back(show ? "ShowMouseCursor" : "HideMouseCursor");
     Window.CursorShown = show;
@@ -66,7 +70,9 @@ void HeadlessPlatform::SetFullScreenState() {
     Window.Minimised = false;
 }
 
-void HeadlessPlatform::Minimise() { Window.Minimised = true; }
+void HeadlessPlatform::Minimise() {
+    Window.Minimised = true;
+}
 
 void HeadlessPlatform::PumpEvents() {
     if (OnPump) OnPump(*this, PumpCount);

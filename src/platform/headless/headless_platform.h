@@ -10,7 +10,7 @@
 namespace platform {
 
 class HeadlessPlatform : public Platform {
-public:
+  public:
     // --- What a test scripts.
     uint32_t Clock = 0;            // the virtual millisecond clock
     uint32_t ClockStepPerRead = 0; // added after every NowMs(), to model a clock that moves
@@ -87,7 +87,7 @@ public:
     bool ReadJoystick(PadRaw& out) override;
     void ShowErrorBox(const std::string& title, const std::string& message) override;
 
-private:
+  private:
     KeyboardBuffer keys_;
     uint8_t keyState_[256] = {};
     std::vector<int> mouse_;

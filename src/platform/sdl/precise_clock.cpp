@@ -19,7 +19,9 @@ constexpr int64_t SpinNs = 400000;
 
 } // namespace
 
-uint32_t MonotonicMs() { return static_cast<uint32_t>(MonotonicNs() / 1000000); }
+uint32_t MonotonicMs() {
+    return static_cast<uint32_t>(MonotonicNs() / 1000000);
+}
 
 void WaitUntilMs(uint32_t deadline) {
     const int64_t nowNs = MonotonicNs();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace platform {
 
@@ -37,8 +38,21 @@ SdlPlatform::SdlPlatform() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // With no desktop session only the console's own display is left to try.
+    const bool desktop = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!desktop && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        Fatal(std::string("cannot start the video system: ") + SDL_GetError());
+        Fatal(desktop
+                  ? std::string("cannot start the video system: ") + SDL_GetError()
+                  : std::string(
+                        "cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are not set)"));
+    // Without a display SDL falls back to drivers that show nothing; the game would run unseen.
+    // Those are taken only when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_Quit();
+        Fatal("cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are not set)");
+    }
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) OpenFirstJoystick();
 }
 
@@ -49,8 +63,12 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
-uint32_t SdlPlatform::NowMs() { return MonotonicMs(); }
-void SdlPlatform::WaitUntil(uint32_t deadline) { WaitUntilMs(deadline); }
+uint32_t SdlPlatform::NowMs() {
+    return MonotonicMs();
+}
+void SdlPlatform::WaitUntil(uint32_t deadline) {
+    WaitUntilMs(deadline);
+}
 
 void SdlPlatform::CreateMainWindow(int clientWidth, int clientHeight) {
     if (window_) return;
@@ -73,13 +91,16 @@ void SdlPlatform::SetTopmost(bool on) {
     if (window_) SDL_SetWindowAlwaysOnTop(window_, on ? SDL_TRUE : SDL_FALSE);
 }
 
-void SdlPlatform::ShowMouseCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+void SdlPlatform::ShowMouseCursor(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
 void SdlPlatform::GetOuterSize(int& width, int& height) {
     int w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
     if (window_) {
         SDL_GetWindowSize(window_, &w, &h);
-        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+            top = left = bottom = right = 0;
     }
     width = w + left + right;
     height = h + top + bottom;
@@ -118,9 +139,13 @@ void SdlPlatform::Minimise() {
     if (window_) SDL_MinimizeWindow(window_);
 }
 
-bool SdlPlatform::HasFocus() { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0; }
+bool SdlPlatform::HasFocus() {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
 
-bool SdlPlatform::IsMinimised() { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+bool SdlPlatform::IsMinimised() {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
 
 void SdlPlatform::PumpEvents() {
     SDL_Event e;
@@ -138,7 +163,9 @@ void SdlPlatform::PumpEvents() {
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
-            mouse_.push_back(e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 3);
+            mouse_.push_back(e.button.button == SDL_BUTTON_LEFT    ? 1
+                             : e.button.button == SDL_BUTTON_RIGHT ? 2
+                                                                   : 3);
             break;
         case SDL_JOYDEVICEADDED:
             if (!joystick_) OpenFirstJoystick();
@@ -160,9 +187,15 @@ bool SdlPlatform::TakeCloseRequest() {
     return r;
 }
 
-void SdlPlatform::DisableScreenSaver() { SDL_DisableScreenSaver(); }
-void SdlPlatform::EnableScreenSaver() { SDL_EnableScreenSaver(); }
-void SdlPlatform::DisableInputMethod() { SDL_StopTextInput(); }
+void SdlPlatform::DisableScreenSaver() {
+    SDL_DisableScreenSaver();
+}
+void SdlPlatform::EnableScreenSaver() {
+    SDL_EnableScreenSaver();
+}
+void SdlPlatform::DisableInputMethod() {
+    SDL_StopTextInput();
+}
 
 void SdlPlatform::OpenDisplay(DisplayMode mode) {
     CloseDisplay();
@@ -186,8 +219,8 @@ void SdlPlatform::Present(const Surface& frame) {
     if (!renderer_ || frame.Empty()) return;
     if (!texture_ || textureW_ != frame.Width || textureH_ != frame.Height) {
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame.Width,
-                                     frame.Height);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     frame.Width, frame.Height);
         if (!texture_) Fatal(std::string("cannot create the display texture: ") + SDL_GetError());
         textureW_ = frame.Width;
         textureH_ = frame.Height;
@@ -223,9 +256,13 @@ void SdlPlatform::OpenFirstJoystick() {
     if (SDL_NumJoysticks() > 0) joystick_ = SDL_JoystickOpen(0);
 }
 
-bool SdlPlatform::JoystickAttached() { return joystick_ && SDL_JoystickGetAttached(joystick_); }
+bool SdlPlatform::JoystickAttached() {
+    return joystick_ && SDL_JoystickGetAttached(joystick_);
+}
 
-int SdlPlatform::JoystickButtonCount() { return JoystickAttached() ? SDL_JoystickNumButtons(joystick_) : -1; }
+int SdlPlatform::JoystickButtonCount() {
+    return JoystickAttached() ? SDL_JoystickNumButtons(joystick_) : -1;
+}
 
 bool SdlPlatform::ReadJoystick(PadRaw& out) {
     out = PadRaw{0, 0, 0};

@@ -8,7 +8,7 @@
 namespace platform {
 
 class SdlPlatform : public Platform {
-public:
+  public:
     SdlPlatform();
     ~SdlPlatform() override;
 
@@ -47,7 +47,7 @@ public:
     bool ReadJoystick(PadRaw& out) override;
     void ShowErrorBox(const std::string& title, const std::string& message) override;
 
-private:
+  private:
     void OpenFirstJoystick();
 
     SDL_Window* window_ = nullptr;
