@@ -1,0 +1,265 @@
+#include "game/input/game_input.h"
+
+#include "game/audio/sound_effects.h"
+#include "game/input/devices.h"
+#include "game/input/scan_codes.h"
+#include "game/objects/geometry.h"
+#include "game/objects/pools.h"
+#include "game/persistence/settings.h"
+#include "game/player/player_state.h"
+#include "game/shell/game_driver.h"
+#include "game/shell/game_flow.h"
+#include "game/shell/loop_flags.h"
+#include "game/shell/pacing.h"
+#include "game/shell/screens.h"
+
+#include <algorithm>
+
+namespace md {
+
+namespace {
+
+constexpr int32_t SelectSound = 0;
+constexpr float MenuSoundX = 320.0f;
+
+// Ship speed in px per frame by the number of shot buttons held.
+constexpr float ShipSpeedByShots[3] = {8.5f, 5.5f, 3.5f};
+
+bool Playback() {
+    return GameFlow.PlaybackMode != PlaybackLive;
+}
+bool Demo() {
+    return GameFlow.PlaybackMode == PlaybackDemo;
+}
+
+void PlaySelectSound() {
+    PlaySoundEffect(SelectSound, MenuSoundX);
+}
+
+bool IsPauseKey(int32_t code) {
+    return code == KeyEscape || code == KeyEnter || code == KeyPadEnter;
+}
+
+bool EndsDemo(int32_t code) {
+    return IsPauseKey(code) || code == KeySpace || code == Settings.KeyShot1 || code == Settings.KeyShot2 ||
+           code == Settings.KeyBomb;
+}
+
+// Escape, Enter and keypad Enter pause (live and replay) or end the demo; F12 quits everything.
+// The first such key-down acts and ends the scan.
+void HandleSystemKeys(const KeyEventBatch& events) {
+    for (const platform::KeyEvent& e : events) {
+        if (!e.Down) continue;
+        if (Demo() ? EndsDemo(e.Code) : IsPauseKey(e.Code)) {
+            PlaySelectSound();
+            if (Demo())
+                LoopFlags.PlayEnd = True16;
+            else
+                RunPauseScreen();
+            return;
+        }
+        if (e.Code == KeyF12) {
+            RequestQuitAll();
+            return;
+        }
+    }
+}
+
+// A just-pressed pad button pauses or ends the demo; in live play the shot and bomb buttons do not.
+void HandlePadSystemButtons() {
+    if (!IsTrue(Input.JoystickPresent)) return;
+    for (int32_t b = 1; b <= Input.PadButtonCount; ++b) {
+        if (PadButton(Input.PadState, b) != PadButtonPressed) continue;
+        if (!Playback() && (b == Settings.PadShot1 || b == Settings.PadShot2 || b == Settings.PadBomb))
+            continue;
+        PlaySelectSound();
+        if (Demo())
+            LoopFlags.PlayEnd = True16;
+        else
+            RunPauseScreen();
+        return;
+    }
+}
+
+enum class ReplayCommand { None, NextStage, PrevStage, Fast, Normal };
+
+ReplayCommand ReadReplayCommand(const KeyEventBatch& events) {
+    ReplayCommand cmd = ReplayCommand::None;
+    for (const platform::KeyEvent& e : events) {
+        if (!e.Down) continue;
+        if (e.Code == KeyCursorRight)
+            cmd = ReplayCommand::NextStage;
+        else if (e.Code == KeyCursorLeft)
+            cmd = ReplayCommand::PrevStage;
+        else if (e.Code == KeyCursorUp)
+            cmd = ReplayCommand::Fast;
+        else if (e.Code == KeyCursorDown)
+            cmd = ReplayCommand::Normal;
+        else
+            continue;
+        break;
+    }
+    // A new push of the pad overrides the keys.
+    if (IsTrue(Input.JoystickPresent)) {
+        const PadStateRecord& pad = Input.PadState;
+        if (pad.X == 1)
+            cmd = ReplayCommand::NextStage;
+        else if (pad.X == -1)
+            cmd = ReplayCommand::PrevStage;
+        else if (pad.Y == -1)
+            cmd = ReplayCommand::Fast;
+        else if (pad.Y == 1)
+            cmd = ReplayCommand::Normal;
+    }
+    return cmd;
+}
+
+// Replay playback: stage jumps and the speed. True when a jump ended the frame's input.
+bool HandleReplayControls(const KeyEventBatch& events) {
+    switch (ReadReplayCommand(events)) {
+    case ReplayCommand::NextStage: ReplayNextStage(); return true;
+    case ReplayCommand::PrevStage: ReplayPrevStage(); return true;
+    case ReplayCommand::Fast: Pacing.SlowdownEnabled = False16; return false;
+    case ReplayCommand::Normal: Pacing.SlowdownEnabled = True16; return false;
+    case ReplayCommand::None: return false;
+    }
+    return false;
+}
+
+uint8_t EncodeFrameInput() {
+    uint8_t b = 0;
+    if (IsTrue(Input.InputUp)) b |= ReplayBitUp;
+    if (IsTrue(Input.InputDown)) b |= ReplayBitDown;
+    if (IsTrue(Input.InputLeft)) b |= ReplayBitLeft;
+    if (IsTrue(Input.InputRight)) b |= ReplayBitRight;
+    if (IsTrue(Input.InputShot1)) b |= ReplayBitShot1;
+    if (IsTrue(Input.InputShot2)) b |= ReplayBitShot2;
+    if (IsTrue(Input.InputBomb)) b |= ReplayBitBomb;
+    return b;
+}
+
+void DecodeFrameInput(uint8_t b) {
+    Input.InputUp = Bool16(b & ReplayBitUp);
+    Input.InputDown = Bool16(b & ReplayBitDown);
+    Input.InputLeft = Bool16(b & ReplayBitLeft);
+    Input.InputRight = Bool16(b & ReplayBitRight);
+    Input.InputShot1 = Bool16(b & ReplayBitShot1);
+    Input.InputShot2 = Bool16(b & ReplayBitShot2);
+    Input.InputBomb = Bool16(b & ReplayBitBomb);
+}
+
+// Live play: the keys and the pad, recorded as one new byte of the stream.
+void ReadLiveInput(const KeyEventBatch& events) {
+    ReplayStreamState& s = ReplayStream;
+    s.ReplayLength += 1;
+    s.ReplayInput.resize(static_cast<size_t>(s.ReplayLength), 0);
+    ReadKeyState();
+    bool up = KeyHeld(KeyCursorUp), down = KeyHeld(KeyCursorDown);
+    bool left = KeyHeld(KeyCursorLeft), right = KeyHeld(KeyCursorRight);
+    bool shot1 = KeyHeld(Settings.KeyShot1), shot2 = KeyHeld(Settings.KeyShot2);
+    bool bomb = HasKeyDown(events, Settings.KeyBomb); // the press bombs, holding does not
+    if (IsTrue(Input.JoystickPresent)) {
+        const PadStateRecord& pad = Input.PadState;
+        up = up || pad.Y < 0;
+        down = down || pad.Y > 0;
+        left = left || pad.X < 0;
+        right = right || pad.X > 0;
+        const auto downNow = [&pad](int32_t b) {
+            const int32_t st = PadButton(pad, b);
+            return st == PadButtonPressed || st == PadButtonHeld;
+        };
+        shot1 = shot1 || downNow(Settings.PadShot1);
+        shot2 = shot2 || downNow(Settings.PadShot2);
+        bomb = bomb || PadButton(pad, Settings.PadBomb) == PadButtonPressed;
+    }
+    Input.InputUp = Bool16(up);
+    Input.InputDown = Bool16(down);
+    Input.InputLeft = Bool16(left);
+    Input.InputRight = Bool16(right);
+    Input.InputShot1 = Bool16(shot1);
+    Input.InputShot2 = Bool16(shot2);
+    Input.InputBomb = Bool16(bomb);
+    s.ReplayInput[static_cast<size_t>(s.ReplayLength - 1)] |= EncodeFrameInput();
+}
+
+// Playback: the next byte of the stream. False when the stream is used up.
+bool ReadPlaybackInput() {
+    ReplayStreamState& s = ReplayStream;
+    s.ReplayPos += 1;
+    const int32_t available = std::min(s.ReplayLength, static_cast<int32_t>(s.ReplayInput.size()));
+    if (s.ReplayPos > available) return false;
+    DecodeFrameInput(s.ReplayInput[static_cast<size_t>(s.ReplayPos - 1)]);
+    return true;
+}
+
+float ShipHeading(int dx, int dy) {
+    // clang-format off
+    static constexpr float Headings[3][3] = {
+        //        up      none    down
+        /* left  */ {225.0f, 180.0f, 135.0f},
+        /* none  */ {270.0f,   0.0f,  90.0f},
+        /* right */ {315.0f,   0.0f,  45.0f},
+    };
+    // clang-format on
+    return Headings[dx + 1][dy + 1];
+}
+
+// Guns, bank, animation frame, heading and velocity of the ship from the frame's inputs.
+void ApplyInputToPlayer() {
+    std::vector<ShipRecord>& parts = Pools.MyShipList;
+    const bool shot1 = IsTrue(Input.InputShot1), shot2 = IsTrue(Input.InputShot2);
+    for (size_t i = 0; i < parts.size() && i < 3; ++i) parts[i].GunOn[0] = Bool16(shot1 || shot2);
+
+    if (IsTrue(Input.InputLeft) && IsTrue(Input.InputRight)) Input.InputLeft = Input.InputRight = False16;
+    if (IsTrue(Input.InputUp) && IsTrue(Input.InputDown)) Input.InputUp = Input.InputDown = False16;
+    const int dx = IsTrue(Input.InputRight) - IsTrue(Input.InputLeft);
+    const int dy = IsTrue(Input.InputDown) - IsTrue(Input.InputUp);
+
+    int32_t& bank = Input.ShipBank;
+    if (dx < 0)
+        bank = std::max(bank - 1, -7);
+    else if (dx > 0)
+        bank = std::min(bank + 1, 7);
+    else
+        bank += bank > 0 ? -1 : bank < 0 ? 1 : 0;
+
+    if (parts.empty()) return;
+    ShipRecord& ship = parts[0];
+    ship.Frame = (bank + 7) / 3;
+    if (dx == 0 && dy == 0) {
+        ship.VX = ship.VY = 0.0f;
+        return;
+    }
+    ship.Heading = ShipHeading(dx, dy);
+    Input.ShipSpeed = ShipSpeedByShots[int(shot1) + int(shot2)];
+    ship.VX = Input.ShipSpeed * CosDeg(ship.Heading);
+    ship.VY = Input.ShipSpeed * SinDeg(ship.Heading);
+}
+
+} // namespace
+
+void HandleGameInput() {
+    const KeyEventBatch events = ReadKeyEvents();
+    if (IsTrue(Input.JoystickPresent)) Input.PadState = ReadPad(Input.PadButtonCount);
+
+    HandleSystemKeys(events);
+    if (IsTrue(LoopFlags.PlayEnd)) return;
+    HandlePadSystemButtons();
+    if (IsTrue(LoopFlags.PlayEnd)) return;
+    if (GameFlow.PlaybackMode == PlaybackReplay && HandleReplayControls(events)) return;
+
+    // Nothing is read, recorded or played back while the ship flies in or is lost.
+    if (IsTrue(Player.PlayerEntering) || IsTrue(Player.RespawnPending) || IsTrue(Player.GameOverPending))
+        return;
+
+    if (!Playback()) {
+        ReadLiveInput(events);
+    } else if (!ReadPlaybackInput()) {
+        // Past the end of the stream the ship stops and holds fire, so no stale input acts.
+        RunPauseScreen();
+        ClearFrameInput();
+    }
+    ApplyInputToPlayer();
+}
+
+} // namespace md

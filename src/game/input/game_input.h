@@ -1,0 +1,10 @@
+// The game's input step: system keys and buttons, replay controls, the frame's seven inputs
+// (live from the devices and recorded, or played back from the stream) and the ship's steering.
+#pragma once
+
+namespace md {
+
+// One frame of play, right after CheckBossAndScroll and before every other update.
+void HandleGameInput();
+
+} // namespace md
