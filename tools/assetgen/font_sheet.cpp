@@ -16,14 +16,14 @@ namespace assetgen {
 
 namespace {
 
-std::string FindFontFile(const char* pattern) {
+std::string FindFontFile(FcConfig* config, const char* pattern) {
     std::string file;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (!pat) return file;
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcConfigSubstitute(config, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+    if (FcPattern* match = FcFontMatch(config, pat, &result)) {
         FcChar8* path = nullptr;
         if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
             file = reinterpret_cast<const char*>(path);
@@ -225,9 +225,15 @@ std::optional<Image> PaintFontSheet(std::string* error) {
         if (error) *error = std::string("cannot start the font renderer: ") + TTF_GetError();
         return std::nullopt;
     }
+    // A configuration of our own, released with the faces, so the process keeps no font state.
+    std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    if (!config) {
+        if (error) *error = "cannot load the font configuration";
+        return std::nullopt;
+    }
     for (int style = 0; style < 2; ++style) {
         const TextStyle& st = TextStyles[style];
-        const std::string file = FindFontFile(st.Pattern);
+        const std::string file = FindFontFile(config.get(), st.Pattern);
         std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font(
             file.empty() ? nullptr : TTF_OpenFont(file.c_str(), st.PixelSize), TTF_CloseFont);
         if (!font) {
