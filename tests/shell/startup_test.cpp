@@ -3,6 +3,7 @@
 #include "game/shell/loop_flags.h"
 #include "game/shell/pacing.h"
 #include "game/shell/startup.h"
+#include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/single_instance.h"
 
@@ -21,6 +22,7 @@ class Shell : public ::testing::Test {
     void SetUp() override {
         plat = HeadlessPlatform{};
         platform::InstallPlatform(&plat);
+        platform::SetProgramDirForTests(MD_TEST_DIST_DIR);
         md::Settings = md::SettingsState{};
         md::Startup = md::StartupState{};
         md::LoopFlags = md::LoopFlagsState{};

@@ -1,5 +1,6 @@
 #include "game/shell/main_loop.h"
 
+#include "game/input/devices.h"
 #include "game/render/display.h"
 #include "game/shell/loop_flags.h"
 #include "game/shell/pacing.h"
@@ -38,7 +39,7 @@ void DrawTitle() {
 } // namespace
 
 void MainLoop() {
-    platform::Plat().FlushKeyboardBuffer();
+    FlushKeyboardBuffer();
     LoopFlags.QuitRequested = False16;
     StartPacing();
     while (!IsTrue(LoopFlags.QuitRequested)) {

@@ -110,7 +110,7 @@ void SetUpDisplay() {
     LoadFontSheet();
     ShowLoadingScreenStep();
     LoadCharacterTemplatesStep();
-    LoadSpriteSheets();
+    LoadSpriteSheetsStep();
 }
 
 void ReleaseDisplay() {
@@ -127,6 +127,7 @@ void ShutDown() {
     ReleaseDisplay();
     ReleaseInputStep();
     ReleaseSoundEffectsStep();
+    ReleaseFontsStep();
 }
 
 void ApplyWindowSize() {

@@ -1,36 +1,64 @@
 #include "game/shell/startup_steps.h"
 
+#include "game/audio/sound_effects.h"
+#include "game/input/devices.h"
+#include "game/objects/pools.h"
+#include "game/objects/random.h"
+#include "game/player/items.h"
 #include "game/render/display.h"
+#include "game/render/gdi_text.h"
+#include "game/render/images.h"
 #include "platform/platform.h"
 
 namespace md {
 
-// Steps whose subsystems are not built yet do nothing; each names what it will do.
-
-void ReseedRandomStep(int32_t seed) {} // the game's random generator
-
-void CreateFontsStep() {} // the three menu, title and game-over fonts
-
-void LoadBackSurface() {
-    Display.BackSurface = platform::CreateSurface(360, 480, 32);
+void ReseedRandomStep(int32_t seed) {
+    ReseedRandom(seed);
 }
 
-void LoadFontSheet() {} // "Font.bmp"
+void CreateFontsStep() {
+    CreateGameFonts();
+}
 
-void ShowLoadingScreenStep() {} // "NOW LOADING..."
+// Its content does not matter: every frame clears it.
+void LoadBackSurface() {
+    LoadImageSurface(Display.BackSurface, "D.bmp", 360, 480, 1);
+}
 
-void LoadCharacterTemplatesStep() {}
+void LoadFontSheet() {
+    LoadImageSurface(Display.FontSurface, "Font.bmp", 256, 272, 0);
+}
 
-void LoadSpriteSheets() {}
+void ShowLoadingScreenStep() {} // "NOW LOADING..." arrives with the frame composition
 
-void PrepareMenuCursor() {}
+void LoadCharacterTemplatesStep() {
+    LoadCharacterTemplates();
+}
 
-void SetUpInputStep() {}
+void LoadSpriteSheetsStep() {
+    LoadSpriteSheets();
+}
 
-void SetUpSoundEffectsStep() {}
+void PrepareMenuCursor() {
+    BuildItemPrototype();
+}
 
-void ReleaseInputStep() {}
+void SetUpInputStep() {
+    SetUpInput();
+}
 
-void ReleaseSoundEffectsStep() {}
+void SetUpSoundEffectsStep() {
+    SetUpSoundEffects();
+}
+
+void ReleaseInputStep() {} // the keyboard and joystick need no release beyond the platform's own
+
+void ReleaseSoundEffectsStep() {
+    ReleaseSoundEffects();
+}
+
+void ReleaseFontsStep() {
+    ReleaseGameFonts();
+}
 
 } // namespace md

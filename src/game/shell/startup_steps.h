@@ -11,11 +11,12 @@ void LoadBackSurface();
 void LoadFontSheet();
 void ShowLoadingScreenStep();
 void LoadCharacterTemplatesStep();
-void LoadSpriteSheets();
+void LoadSpriteSheetsStep();
 void PrepareMenuCursor();
 void SetUpInputStep();
 void SetUpSoundEffectsStep();
 void ReleaseInputStep();
 void ReleaseSoundEffectsStep();
+void ReleaseFontsStep();
 
 } // namespace md
