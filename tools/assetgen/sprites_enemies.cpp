@@ -340,7 +340,10 @@ void PaintLarge(Painter& p, int templateId) {
     Seam(p, {-6, -30}, {-6, 30});
     p.Ellipse({-2, 0}, 10, 10, Gunmetal, {-0.5f, -0.5f}, 0.5f);
     p.Glow({-2, 0}, 9, Hex(0xFFFFFF), templateId == 16 ? Hex(0xFF40C0) : Hex(0x40C0FF), 0.9f);
-    for (float gx : {-31.0f, 31.0f}) Turret(p, FromScreen(gx, 8), 4);
+    for (float gx : {-31.0f, 31.0f}) {
+        p.Line(FromScreen(gx * 0.5f, 8), FromScreen(gx, 8), 3.5f, Gunmetal);
+        Turret(p, FromScreen(gx, 8), 4);
+    }
     Cockpit(p, {24, 0}, 6, 4, templateId == 14 ? AmberLight : RedLight);
     for (float y : {-18.0f, 18.0f}) Engine(p, {-33, y * 0.6f}, 3.5f);
     if (templateId == 15)
@@ -355,35 +358,65 @@ void PaintLarge(Painter& p, int templateId) {
                 Gunmetal);
 }
 
-// ES_L_HORN: a large ship with two forward horns.
+// ES_L_HORN: a large ship with two horns curving forward past its nose.
 void PaintHorned(Painter& p) {
     p.Angle = 90 * Deg;
     p.Hull(
         {
-            {20,  0  },
-            {16,  -16},
-            {44,  -30},
-            {40,  -36},
-            {6,   -30},
+            {22,  0  },
+            {18,  -14},
+            {4,   -22},
             {-20, -34},
-            {-40, -24},
-            {-44, -10},
+            {-38, -30},
+            {-44, -14},
             {-42, 0  }
     },
         Sand);
+    const std::vector<Vec> horn = {
+        {2,  -22},
+        {24, -30},
+        {40, -28},
+        {46, -20},
+        {36, -22},
+        {22, -20},
+        {12, -14}
+    };
+    p.Poly(horn, Scale(Rust, 0.9f), {0, -0.8f}, 0.5f);
+    p.Poly(Mirrored(horn), Scale(Rust, 0.9f), {0, 0.8f}, 0.5f);
+    p.Poly(
+        {
+            {24, -28},
+            {40, -26},
+            {36, -24},
+            {22, -24}
+    },
+        Hex(0xD08060), {}, 0);
+    p.Poly(
+        {
+            {24, 28},
+            {40, 26},
+            {36, 24},
+            {22, 24}
+    },
+        Hex(0xC07050), {}, 0);
     p.Hull(
         {
-            {40, -32},
-            {20, -26},
-            {8,  -26},
-            {10, -30}
+            {-6,  -26},
+            {-22, -32},
+            {-34, -28},
+            {-20, -22}
     },
-        Rust, 0.3f);
-    for (float y : {-14.0f, 14.0f}) Seam(p, {-36, y}, {10, y});
+        Gunmetal, 0.3f);
+    for (float y : {-14.0f, 14.0f}) Seam(p, {-36, y}, {12, y});
     p.Ellipse({-8, 0}, 13, 13, Gunmetal, {-0.5f, -0.5f}, 0.5f);
     p.Glow({-8, 0}, 11, Hex(0xFFFFFF), Hex(0xFF6020), 0.9f);
-    for (float gx : {-31.0f, 31.0f}) Turret(p, FromScreen(gx, 8), 4);
+    for (float gx : {-31.0f, 31.0f}) {
+        p.Line(FromScreen(gx * 0.5f, 8), FromScreen(gx, 8), 3.5f, Gunmetal);
+        Turret(p, FromScreen(gx, 8), 4);
+    }
     Cockpit(p, {12, 0}, 6, 4, RedLight);
+    Light(p, {44, -21}, 1.6f, RedLight);
+    Light(p, {44, 21}, 1.6f, RedLight);
     for (float y : {-22.0f, -8.0f, 8.0f, 22.0f}) Engine(p, {-42, y}, 3);
 }
 
@@ -440,9 +473,9 @@ void PaintBoss(Painter& p) {
 void PaintArm(Painter& p, float w, float h, float gx, float gy, bool left) {
     p.Angle = 90 * Deg;
     const float hw = w / 2 - 2, hh = h / 2 - 2;
-    const float s = left ? 1.0f : -1.0f; // screen side towards the body
+    const float s = left ? 1.0f : -1.0f; // local y towards the body is -s
     // Local: x down the screen, y = -screen x.
-    std::vector<Vec> outline = {
+    const std::vector<Vec> outline = {
         {hh,         -s * hw * 0.2f},
         {hh * 0.6f,  -s * hw       },
         {-hh * 0.7f, -s * hw       },
@@ -452,18 +485,26 @@ void PaintArm(Painter& p, float w, float h, float gx, float gy, bool left) {
         {hh,         s * hw * 0.6f },
     };
     p.Poly(outline, Steel, {-0.4f, s * 0.4f}, 0.5f);
-    p.Poly(
-        {
-            {hh * 0.4f,  -s * hw * 0.7f},
-            {-hh * 0.6f, -s * hw * 0.7f},
-            {-hh * 0.6f, 0             },
-            {hh * 0.4f,  0             }
-    },
-        Gunmetal, {}, 0.2f);
-    for (float k : {-0.3f, 0.2f}) Seam(p, {hh * k, -s * hw}, {hh * k, s * hw});
-    const Vec gun = FromScreen(std::clamp(gx, -hw + 4, hw - 4), std::clamp(gy, -hh + 4, hh - 4));
+    // Armour plates down the arm, each lit a little differently.
+    for (int i = 0; i < 3; ++i) {
+        const float x0 = -hh * 0.8f + static_cast<float>(i) * hh * 0.5f, x1 = x0 + hh * 0.42f;
+        p.Poly(
+            {
+                {x1, -s * hw * 0.75f},
+                {x0, -s * hw * 0.75f},
+                {x0, s * hw * 0.7f  },
+                {x1, s * hw * 0.7f  }
+        },
+            i % 2 ? Gunmetal : Hex(0x70788A), {-0.3f, s * 0.3f}, 0.4f);
+    }
+    // The joint that faces the body, glowing.
+    const Vec joint{-hh * 0.45f, -s * hw * 0.85f};
+    p.Ellipse(joint, w / 9, w / 9, Hex(0x303444), {}, 0);
+    p.Glow(joint, w / 7, Hex(0xFFFFFF), Hex(0xFF3030), 0.8f);
+    const Vec gun = FromScreen(std::clamp(gx, -hw + 5, hw - 5), std::clamp(gy, -hh + 6, hh - 6));
+    p.Line({gun.X - 6, gun.Y}, {std::min(hh, gun.X + 8), gun.Y}, std::min(w, h) / 9, Hex(0x484C5C));
     Turret(p, gun, std::min(w, h) / 10);
-    Light(p, {-hh * 0.7f, s * hw * 0.5f}, 1.8f, AmberLight);
+    Light(p, {-hh * 0.85f, s * hw * 0.5f}, 1.8f, AmberLight);
 }
 
 } // namespace
