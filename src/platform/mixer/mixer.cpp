@@ -328,7 +328,7 @@ int Mixer::Duplicate(int original) {
         std::lock_guard lock(mutex_);
         CatchUpLocked();
         Voice* src = Find(original);
-        if (!src || !src->Data) return -1;
+        if (!src || !src->Data || refuseDuplicates_) return -1;
         for (size_t i = 0; i < voices_.size(); ++i) {
             if (!voices_[i].Used) {
                 id = static_cast<int>(i);

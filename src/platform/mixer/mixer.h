@@ -88,6 +88,8 @@ class Mixer {
     bool IsLost(int id);
     bool Restore(int id, const SampleData& data);
     void LoseMemoryForTests(int id);
+    // Makes Duplicate fail, as a platform without shared copies would.
+    void RefuseDuplicatesForTests(bool refuse) { refuseDuplicates_ = refuse; }
 
     // When the last start of a buffer first reached the device.
     std::optional<std::chrono::steady_clock::time_point> FirstSampleTime(int id);
@@ -145,6 +147,8 @@ class Mixer {
     std::function<uint64_t()> clockNs_;
     uint64_t silentStartNs_ = 0;
     uint64_t silentFrames_ = 0;
+
+    bool refuseDuplicates_ = false;
 
     std::mutex logMutex_;
     std::atomic<bool> logging_{false};
