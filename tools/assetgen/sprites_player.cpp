@@ -87,17 +87,25 @@ void PaintShip(Painter& p, int frame) {
     }
 }
 
-// A spinning pod: a dark sphere with a pale band and a light that runs round it.
+// A spinning pod: a metal shell with fins, darker than any bullet, and a light that runs round it.
 void PaintOption(Painter& p, int frame) {
     const float a = static_cast<float>(frame) * 60 * Deg;
-    p.Ellipse({0, 0}, 11, 11, Hex(0x6878A0), {-0.6f, -0.6f}, 0.6f);
-    p.Ellipse({-2, -2}, 6, 6, Hex(0x98A8D0), {-0.6f, -0.6f}, 0.3f);
     for (int i = 0; i < 3; ++i) {
-        const float b = a + static_cast<float>(i) * 120 * Deg;
-        const Vec at{9.0f * std::cos(b), 3.5f * std::sin(b)};
-        if (std::sin(b) > -0.3f) p.Ellipse(at, 2.2f, 2.2f, Hex(0xC0E8FF), {}, 0);
+        p.Angle = a / 3 + static_cast<float>(i) * 120 * Deg;
+        p.Poly(
+            {
+                {13, 0 },
+                {6,  -3},
+                {6,  3 }
+        },
+            Hex(0x505C80), {1, 0}, 0.5f);
     }
-    p.Glow({0, 0}, 6, Hex(0xE8F8FF), Hex(0x4070C0), 0.6f);
+    p.Angle = 0;
+    p.Ellipse({0, 0}, 8.5f, 8.5f, Hex(0x485478), {-0.6f, -0.6f}, 0.6f);
+    p.Ellipse({-2, -2}, 4, 4, Hex(0x7888B0), {}, 0);
+    const Vec at{5.5f * std::cos(a), 5.5f * std::sin(a)};
+    p.Ellipse(at, 1.6f, 1.6f, Hex(0xA0E0FF), {}, 0);
+    p.Glow(at, 3.5f, Hex(0xC0F0FF), Hex(0x3070C0), 0.5f);
 }
 
 // The flame under the ship: pale, thin, flickering between two lengths.
