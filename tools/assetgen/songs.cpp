@@ -89,6 +89,7 @@ void LeadPhrase(MidiTrack& t, const Harmony& h, const std::array<int, 8>& chords
                 uint64_t seed, int& pos, int octaveUp, int velocity, int doubleCh) {
     Rng rng(seed);
     const int n = 16;
+    int dir = rng.Below(2) ? 1 : -1; // the walk's heading, turned now and then and at the range's ends
     for (int i = 0; i < n; ++i) {
         if (rhythm[i] != 'x') continue;
         int len = 1;
@@ -96,15 +97,18 @@ void LeadPhrase(MidiTrack& t, const Harmony& h, const std::array<int, 8>& chords
         const int b = bar + i / 8;
         const int degree = chords[static_cast<size_t>(b % 8)];
         const bool strong = i % 2 == 0;
-        int next = pos + (rng.Below(5) - 2);
-        if (strong || len > 1) { // land on a chord tone, nearest to the walk
+        if (rng.Uniform() < 0.3f) dir = -dir;
+        const int step = 1 + rng.Below(2);
+        if (pos + dir * step > 8 || pos + dir * step < -2) dir = -dir;
+        int next = pos + dir * step;
+        if (strong || len > 1) { // land on a chord tone, searching along the heading first
             for (int d = 0; d < 4; ++d) {
-                if (h.IsChordStep(next + d, degree)) {
-                    next += d;
+                if (h.IsChordStep(next + dir * d, degree) && next + dir * d != pos) {
+                    next += dir * d;
                     break;
                 }
-                if (h.IsChordStep(next - d, degree)) {
-                    next -= d;
+                if (h.IsChordStep(next - dir * d, degree) && next - dir * d != pos) {
+                    next -= dir * d;
                     break;
                 }
             }
