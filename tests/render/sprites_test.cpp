@@ -1,9 +1,12 @@
 #include "render_fixtures.h"
 
+#include "game/render/cursor.h"
 #include "game/render/display.h"
 #include "game/render/sprites.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace md;
 using rendertest::CoordinatePixel;
@@ -167,4 +170,27 @@ TEST_F(SpritesTest, BlackIsTransparent) {
     DrawCharacterSprite(r);
     EXPECT_EQ(platform::GetPixel(Display.BackSurface, 0, 0), 0x00AA00u);
     EXPECT_EQ(platform::GetPixel(Display.BackSurface, 1, 0), 0xFFFFFFu);
+}
+
+TEST_F(SpritesTest, DrawCursorAnimatesOneStepPerCallAndDrawsAtItsPlace) {
+    Display.SpriteSheets[Sheet] = rendertest::CoordinateSheet(128, 96);
+    CharacterRecord& c = Cursor.MenuCursor;
+    c = CharacterRecord{};
+    c.SheetIndex = Sheet;
+    c.AnimType = 0;
+    c.LastFrame = 11;
+    c.FrameDelay = 1;
+    c.FramesPerRow = 4;
+    c.Width = 32;
+    c.Height = 32;
+    std::vector<int32_t> frames;
+    for (int i = 0; i < 6; ++i) {
+        DrawCursor(2, 120);
+        frames.push_back(c.Frame);
+    }
+    EXPECT_EQ(frames, (std::vector<int32_t>{0, 0, 1, 1, 2, 2}));
+    EXPECT_EQ(c.X, 2.0f);
+    EXPECT_EQ(c.Y, 120.0f);
+    EXPECT_EQ(platform::GetPixel(Display.BackSurface, 2, 120), CoordinatePixel(64, 0)); // frame 2
+    Cursor = CursorState{};
 }
