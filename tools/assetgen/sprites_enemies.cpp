@@ -180,7 +180,10 @@ void PaintHeavy(Painter& p, int templateId) {
             Rust, 0.3f);
         Seam(p, {-20, 0}, {20, 0});
         Cockpit(p, {14, 0}, 7, 4, RedLight);
-        for (float gx : {-22.0f, 22.0f}) Turret(p, FromScreen(gx, 14), 3);
+        for (float gx : {-22.0f, 22.0f}) {
+            p.Line(FromScreen(gx * 0.6f, 2), FromScreen(gx, 14), 3, Gunmetal);
+            Turret(p, FromScreen(gx, 14), 3);
+        }
         Engine(p, {-24, 0}, 3.5f);
         break;
     case 7: // cross-shaped patrol craft
