@@ -32,8 +32,13 @@ bool Demo() {
     return GameFlow.PlaybackMode == PlaybackDemo;
 }
 
-void PlaySelectSound() {
+// The select sound, then the demo ends or the pause screen opens.
+void PauseOrEndDemo() {
     PlaySoundEffect(SelectSound, MenuSoundX);
+    if (Demo())
+        LoopFlags.PlayEnd = True16;
+    else
+        RunPauseScreen();
 }
 
 bool IsPauseKey(int32_t code) {
@@ -51,11 +56,7 @@ void HandleSystemKeys(const KeyEventBatch& events) {
     for (const platform::KeyEvent& e : events) {
         if (!e.Down) continue;
         if (Demo() ? EndsDemo(e.Code) : IsPauseKey(e.Code)) {
-            PlaySelectSound();
-            if (Demo())
-                LoopFlags.PlayEnd = True16;
-            else
-                RunPauseScreen();
+            PauseOrEndDemo();
             return;
         }
         if (e.Code == KeyF12) {
@@ -72,33 +73,39 @@ void HandlePadSystemButtons() {
         if (PadButton(Input.PadState, b) != PadButtonPressed) continue;
         if (!Playback() && (b == Settings.PadShot1 || b == Settings.PadShot2 || b == Settings.PadBomb))
             continue;
-        PlaySelectSound();
-        if (Demo())
-            LoopFlags.PlayEnd = True16;
-        else
-            RunPauseScreen();
+        PauseOrEndDemo();
         return;
     }
 }
 
 enum class ReplayCommand { None, NextStage, PrevStage, Fast, Normal };
 
-ReplayCommand ReadReplayCommand(const KeyEventBatch& events) {
-    ReplayCommand cmd = ReplayCommand::None;
+struct ReplayKey {
+    int32_t Key;
+    ReplayCommand Command;
+};
+
+// clang-format off
+constexpr ReplayKey ReplayKeys[] = {
+    {KeyCursorRight, ReplayCommand::NextStage},
+    {KeyCursorLeft,  ReplayCommand::PrevStage},
+    {KeyCursorUp,    ReplayCommand::Fast},
+    {KeyCursorDown,  ReplayCommand::Normal},
+};
+// clang-format on
+
+// The first key-down among the replay keys.
+ReplayCommand ReplayCommandOfKeys(const KeyEventBatch& events) {
     for (const platform::KeyEvent& e : events) {
         if (!e.Down) continue;
-        if (e.Code == KeyCursorRight)
-            cmd = ReplayCommand::NextStage;
-        else if (e.Code == KeyCursorLeft)
-            cmd = ReplayCommand::PrevStage;
-        else if (e.Code == KeyCursorUp)
-            cmd = ReplayCommand::Fast;
-        else if (e.Code == KeyCursorDown)
-            cmd = ReplayCommand::Normal;
-        else
-            continue;
-        break;
+        for (const ReplayKey& k : ReplayKeys)
+            if (e.Code == k.Key) return k.Command;
     }
+    return ReplayCommand::None;
+}
+
+ReplayCommand ReadReplayCommand(const KeyEventBatch& events) {
+    ReplayCommand cmd = ReplayCommandOfKeys(events);
     // A new push of the pad overrides the keys.
     if (IsTrue(Input.JoystickPresent)) {
         const PadStateRecord& pad = Input.PadState;
