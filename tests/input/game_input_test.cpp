@@ -19,8 +19,9 @@
 #include <string>
 #include <vector>
 
-// The screens and stage jumps the input step opens are replaced in this test program by doubles
-// that log the call (and may act like the real one, for example by ending the game).
+// This program links its own pause screen and replay stage jumps in place of the game's, so the
+// input step is tested without running the pause loop or loading a stage: they log the call, and
+// the pause screen may act like the real one (for example by ending the game).
 namespace {
 std::vector<std::string> opened;
 std::function<void()> onPause;
