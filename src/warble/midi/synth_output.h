@@ -1,0 +1,85 @@
+// The default output: a software synthesizer with the system's General MIDI soundfont, playing on
+// its own audio driver. The soundfont loads on a worker thread from construction on; messages
+// that arrive before it is ready keep the channel settings they carry (programs, controllers,
+// bends) and apply them once it is, notes are dropped. When no audio device, synthesizer or
+// soundfont can be had the output is silent: it opens, accepts and drops everything.
+#pragma once
+
+#include "warble/midi/output.h"
+
+#include <array>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_audio_driver_t fluid_audio_driver_t;
+
+namespace warble::midi {
+
+class SynthOutput final : public MidiOutput {
+  public:
+    struct Options {
+        std::string SoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+        // Tried in order; the first that opens plays.
+        std::vector<std::string> Drivers = {"pulseaudio", "pipewire", "alsa", "sdl2"};
+        // No audio driver: the owner pulls samples from Synth() (tests, offline rendering).
+        bool RenderOnly = false;
+        double Gain = 0.6;    // the synthesizer's own default is quiet
+        int PeriodSize = 128; // frames per audio block: messages take effect at the next block
+        int Periods = 8;
+        double SampleRate = 44100.0;
+        // Writes one line to stderr when the output ends up silent.
+        bool AnnounceSilence = false;
+
+        static Options System();
+    };
+    enum class State { Loading, Ready, Silent };
+
+    explicit SynthOutput(Options options);
+    ~SynthOutput() override;
+    SynthOutput(const SynthOutput&) = delete;
+    SynthOutput& operator=(const SynthOutput&) = delete;
+
+    bool Open() override;
+    void Close() override;
+    bool IsOpen() const override { return open_; }
+    void SendShort(uint32_t message) override;
+    int32_t SendLong(const uint8_t* bytes, uint32_t length) override;
+    void Reset() override;
+
+    State CurrentState() const { return state_.load(); }
+    // Blocks until loading has finished; true when the synthesizer plays.
+    bool WaitUntilLoaded();
+    // Why the output is silent (empty otherwise). Read it after loading has finished.
+    const std::string& SilentReason() const { return silentReason_; }
+    // The synthesizer once Ready, else null.
+    fluid_synth_t* Synth() const { return state_.load() == State::Ready ? synth_ : nullptr; }
+
+  private:
+    void Load();
+    void GoSilent(std::string reason, bool withLog = true);
+    void Apply(uint32_t message);
+    void KeepPending(uint32_t message);
+    void FlushPending();
+
+    Options options_;
+    std::atomic<State> state_{State::Loading};
+    std::string silentReason_;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_audio_driver_t* driver_ = nullptr;
+    bool open_ = false;
+
+    // Channel settings received while loading; -1 = none.
+    bool pendingAny_ = false;
+    std::array<int16_t, 16> pendingProgram_{};
+    std::array<int32_t, 16> pendingBend_{};
+    std::array<std::array<int16_t, 128>, 16> pendingController_{};
+
+    std::thread loader_;
+};
+
+} // namespace warble::midi

@@ -1,0 +1,121 @@
+// The real timer thread and one short real-time playback. Lateness is measured by the benchmark;
+// these tests check what does not depend on the machine's load: deadlines that are multiples of
+// the period from one base, callbacks never early, and each message on the event the rules say.
+#include "song_builder.h"
+#include "warble/midi/engine.h"
+#include "warble/midi/recording_output.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace warble::midi;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Polls until done() or a generous limit; the limit only keeps a broken timer from hanging.
+template <class F> bool WaitFor(F done) {
+    const auto limit = std::chrono::steady_clock::now() + 10s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+void ExpectAbsoluteDeadlines(const std::vector<ThreadTimer::Fired>& log, std::chrono::milliseconds period) {
+    ASSERT_GE(log.size(), 2u);
+    for (size_t i = 1; i < log.size(); ++i) {
+        if (log[i].TimerId != log[0].TimerId) break;
+        EXPECT_GT(log[i].Index, log[i - 1].Index);
+        // Deadline n is base + n x period exactly: lateness of one event never moves the next.
+        EXPECT_EQ(log[i].Deadline - log[0].Deadline, period * (log[i].Index - log[0].Index)) << i;
+    }
+    for (const ThreadTimer::Fired& f : log) EXPECT_GE(f.Began, f.Deadline);
+}
+
+struct Counter {
+    ThreadTimer* Timer = nullptr;
+    std::atomic<int> Calls{0};
+    std::atomic<uint32_t> LastId{0};
+};
+
+TEST(ThreadTimer, FiresOnDeadlinesAndTakesStartAndCancelFromItsOwnCallback) {
+    ThreadTimer timer;
+    timer.KeepLog(64);
+    Counter c;
+    c.Timer = &timer;
+    // First: a plain 10 ms timer for ten events.
+    const TimerCallback count = [](void* ctx, uint32_t id) {
+        auto& k = *static_cast<Counter*>(ctx);
+        k.LastId = id;
+        ++k.Calls;
+    };
+    const uint32_t id = timer.Start(10, count, &c);
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(WaitFor([&] { return c.Calls >= 10; }));
+    timer.Cancel(id);
+    timer.WaitIdle();
+    const int afterCancel = c.Calls;
+    EXPECT_EQ(c.LastId, id);
+    ExpectAbsoluteDeadlines(timer.Log(), 10ms);
+
+    // Then: a callback that replaces its own timer, and a replacement that cancels itself.
+    static std::atomic<int> replacementCalls{0};
+    static std::atomic<uint32_t> replacementId{0};
+    const TimerCallback replaced = [](void* ctx, uint32_t) {
+        auto& k = *static_cast<Counter*>(ctx);
+        if (++k.Calls == 3)
+            replacementId = k.Timer->Start(
+                7,
+                [](void* ctx2, uint32_t self) {
+                    if (++replacementCalls == 4) static_cast<Counter*>(ctx2)->Timer->Cancel(self);
+                },
+                ctx);
+    };
+    c.Calls = 0;
+    const uint32_t second = timer.Start(10, replaced, &c);
+    ASSERT_TRUE(WaitFor([&] { return replacementCalls >= 4; }));
+    std::this_thread::sleep_for(30ms); // room for events that must not come
+    EXPECT_EQ(c.Calls, 3);             // the replaced timer fired no more
+    EXPECT_EQ(replacementCalls, 4);    // the cancelled one neither
+    EXPECT_NE(replacementId.load(), second);
+    EXPECT_GT(afterCancel, 0);
+}
+
+TEST(RealTimePlayback, MessagesGoOutOnTheirTimerEventsAtAbsoluteDeadlines) {
+    ThreadTimer timer;
+    timer.KeepLog(256);
+    Player* stamp = nullptr;
+    RecordingOutput out([&stamp] { return static_cast<int64_t>(stamp ? stamp->TimerEvents() : 0); });
+    Player player(out, timer);
+    stamp = &player;
+
+    // 12 notes a 32nd apart at division 480: 240 internal ticks apart, 58 ticks per 10 ms event
+    // at the rewind tempo of 180: about half a second.
+    const auto image = warble::testing::NoteRun(12, 60).Image();
+    player.ReadBytes(image.data(), image.size());
+    player.SetLoop(0);
+    ASSERT_EQ(player.Play(), 1);
+    ASSERT_TRUE(WaitFor([&] { return player.IsPlay() == 0; }));
+    timer.WaitIdle();
+
+    std::vector<RecordedMessage> ons, offs;
+    for (const RecordedMessage& m : out.Shorts()) {
+        if ((m.Status() & 0xF0) == 0x90) ons.push_back(m);
+        if ((m.Status() & 0xF0) == 0x80) offs.push_back(m);
+    }
+    ASSERT_EQ(ons.size(), 12u);
+    ASSERT_EQ(offs.size(), 12u);
+    for (int j = 0; j < 12; ++j) {
+        const int64_t onTick = 1 + 240 * j;
+        EXPECT_EQ(ons[j].Time, (onTick + 57) / 58) << "note " << j;
+        EXPECT_EQ(offs[j].Time, (onTick + 120 + 57) / 58) << "note " << j;
+    }
+    ExpectAbsoluteDeadlines(timer.Log(), 10ms);
+}
+
+} // namespace
