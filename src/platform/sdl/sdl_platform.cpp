@@ -168,6 +168,11 @@ void SdlPlatform::PumpEvents() {
                                                                    : 3);
             break;
         case SDL_JOYDEVICEADDED:
+            // A pad plugged in again comes back as a new device: drop the one that went away.
+            if (joystick_ && !SDL_JoystickGetAttached(joystick_)) {
+                SDL_JoystickClose(joystick_);
+                joystick_ = nullptr;
+            }
             if (!joystick_) OpenFirstJoystick();
             break;
         default: break;
