@@ -1,6 +1,7 @@
 #include "game/render/sprites.h"
 
 #include "game/render/display.h"
+#include "game/render/keyed_copy.h"
 
 #include <cmath>
 #include <cstddef>
@@ -8,43 +9,6 @@
 namespace md {
 
 namespace {
-
-// The colour-keyed copy of one clipped cell, written as a select in blocks of eight so the
-// compiler can vectorise the rows. Clips against the destination like platform::CopyRect.
-template <typename Pixel>
-void CopyKeyed(Pixel* dst, int dstWidth, int dstHeight, const Pixel* src, int srcWidth, int x, int y,
-               const platform::Rect& r) {
-    int sx = r.Left, sy = r.Top, w = r.Right - r.Left, h = r.Bottom - r.Top;
-    if (x < 0) {
-        sx -= x;
-        w += x;
-        x = 0;
-    }
-    if (y < 0) {
-        sy -= y;
-        h += y;
-        y = 0;
-    }
-    if (x + w > dstWidth) w = dstWidth - x;
-    if (y + h > dstHeight) h = dstHeight - y;
-    if (w <= 0 || h <= 0) return;
-    for (int row = 0; row < h; ++row) {
-        Pixel* d = dst + static_cast<std::ptrdiff_t>(y + row) * dstWidth + x;
-        const Pixel* s = src + static_cast<std::ptrdiff_t>(sy + row) * srcWidth + sx;
-        int i = 0;
-        for (; i + 8 <= w; i += 8)
-            for (int k = i; k < i + 8; ++k) d[k] = s[k] != 0 ? s[k] : d[k];
-        for (; i < w; ++i) d[i] = s[i] != 0 ? s[i] : d[i];
-    }
-}
-
-void CopyKeyed(platform::Surface& dst, int x, int y, const platform::Surface& src, const platform::Rect& r) {
-    if (dst.BitsPerPixel != src.BitsPerPixel) return;
-    if (dst.BitsPerPixel == 16)
-        CopyKeyed(dst.Pixels16.data(), dst.Width, dst.Height, src.Pixels16.data(), src.Width, x, y, r);
-    else
-        CopyKeyed(dst.Pixels32.data(), dst.Width, dst.Height, src.Pixels32.data(), src.Width, x, y, r);
-}
 
 // The sprite algorithm shared by both record types: floor of the position, the frame's cell
 // (in the flash half while Flash is set), clipping against the playfield, shake in full screen.
