@@ -9,8 +9,9 @@
 
 namespace md {
 
-// The colour-keyed copy of one clipped cell, written as a select on blocks of eight copied to
-// locals, so the compiler can vectorise the rows. Clips against the destination like platform::CopyRect.
+// Written as a select on blocks of eight copied to locals, so the compiler can vectorise the rows.
+// The source rectangle must lie inside the source surface (callers check it); the destination is
+// clipped.
 template <typename Pixel>
 void CopyKeyed(Pixel* dst, int dstWidth, int dstHeight, const Pixel* src, int srcWidth, int x, int y,
                const platform::Rect& r) {
