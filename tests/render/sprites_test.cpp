@@ -79,6 +79,7 @@ TEST_F(SpritesTest, ClippingAgainstThePlayfield) {
         {"top cut",                   100,   -20,    true,  100,  0, 132, 12,  0, 20},
         {"bottom cut at 480",         100,   470,    true,  100, 470, 132, 480, 0,  0},
         {"wholly below",              100,   480,    false,   0,  0,   0,  0,  0,  0},
+        {"far beyond any integer", 1e30f, 50, false, 0, 0, 0, 0, 0, 0},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -17,6 +17,8 @@ template <typename Record> void DrawSprite(const Record& r) {
     const std::size_t sheetIndex = static_cast<std::size_t>(r.SheetIndex);
     const platform::Surface& sheet = Display.SpriteSheets[sheetIndex];
     if (sheet.Empty()) return;
+    // Far off the playfield (or not a number): nothing to draw, and no integer overflow.
+    if (!(std::fabs(r.X) < 1.0e7f && std::fabs(r.Y) < 1.0e7f)) return;
     const bool fullScreen = PlayfieldOffsetX() != 0;
 
     int32_t dx = static_cast<int32_t>(std::floor(r.X));
