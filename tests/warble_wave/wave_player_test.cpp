@@ -205,7 +205,7 @@ TEST_F(WaveSlots, LoadResultsAndEmptySlots) {
     EXPECT_EQ(player_.GetBufferSize(12), 400);
 
     // A bad image leaves the slot empty, but it counts as loaded before.
-    const std::vector<uint8_t> bad = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    const std::vector<uint8_t> bad = {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}; // no chunks
     EXPECT_EQ(player_.ReadBytes(13, bad.data(), 1), 1);
     EXPECT_EQ(player_.ReadBytes(12, bad.data(), 1), 0);
     for (int32_t slot : {12, 13}) {
@@ -323,9 +323,9 @@ TEST_F(WaveSlots, ReadsTheSoxCorpusFromFiles) {
         EXPECT_EQ(player_.GetBufferSize(slot), 1001 * c.Channels * c.Bits / 8);
         EXPECT_EQ(player_.GetPitch(slot), c.Rate);
         // Truncated: nothing kept.
-        std::vector<uint8_t> bytes = ReadBytes(wav);
-        bytes.resize(bytes.size() - 3);
-        WriteBytes(wav, bytes);
+        const std::vector<uint8_t> bytes = ReadBytes(wav);
+        ASSERT_GT(bytes.size(), 100u);
+        WriteBytes(wav, std::vector<uint8_t>(bytes.begin(), bytes.end() - 3));
         player_.ReadFile(slot, wav.c_str(), 2);
         EXPECT_EQ(player_.GetBufferSize(slot), 0);
         ++slot;
