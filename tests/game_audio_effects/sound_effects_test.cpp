@@ -67,6 +67,9 @@ TEST_F(SoundEffects, SetUpLoadsThirteenBuffersFromTheEffectTable) {
         EXPECT_EQ(Mixer().Frequency(buffer), 22050u);
     }
     EXPECT_EQ(ids.size(), 13u);
+    // A second set-up replaces the buffers instead of adding to them.
+    md::SetUpSoundEffects();
+    EXPECT_EQ(Mixer().BuffersInUse(), 13);
     EXPECT_STREQ(md::SoundEffectFiles[9], "ES_Blast_00.wav");
     EXPECT_STREQ(md::SoundEffectFiles[11], "ES_Blast_01.wav");
 }

@@ -360,16 +360,26 @@ TEST(Mixer, DiskDriverWritesTheMixedSamples) {
 }
 
 TEST(Mixer, FallsBackToTheSilentDeviceWithOneWarning) {
-    UseDriver("no-such-driver");
-    Mixer m;
-    testing::internal::CaptureStderr();
-    m.OpenDefault("moonlite-drift");
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(m.Kind(), platform::DeviceKind::Silent);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_EQ(err.rfind("moonlite-drift: warning: no sound device", 0), 0u) << err;
-    const int id = m.CreateBuffer(Constant(10, 1, 22050));
-    EXPECT_TRUE(m.Play(id, false));
+    // A driver that does not exist, then SDL's own choice (on a machine without a sound card its
+    // back ends print their own noise, which must not reach stderr).
+    for (const char* driver : {"no-such-driver", ""}) {
+        SCOPED_TRACE(driver);
+        if (*driver) {
+            UseDriver(driver);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+        Mixer m;
+        testing::internal::CaptureStderr();
+        m.OpenDefault("moonlite-drift");
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (!*driver && m.Kind() == platform::DeviceKind::Sdl) continue; // this machine has sound
+        EXPECT_EQ(m.Kind(), platform::DeviceKind::Silent);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.rfind("moonlite-drift: warning: no sound device", 0), 0u) << err;
+        const int id = m.CreateBuffer(Constant(10, 1, 22050));
+        EXPECT_TRUE(m.Play(id, false));
+    }
 }
 
 } // namespace

@@ -46,6 +46,9 @@ void SetUpSoundEffects() {
         if (!platform::LoadWaveFile(folder / name, sound, error)) {
             platform::Fatal("cannot load the sound effect Data/Se/" + name + ": " + error);
         }
+        int& old = SoundEffects.SoundBuffers[static_cast<size_t>(id)];
+        if (old >= 0) mixer.Release(old); // a second set-up replaces the first
+        old = -1;
         const int buffer = mixer.CreateBuffer(sound);
         if (buffer < 0) platform::Fatal("cannot create a sound buffer for Data/Se/" + name);
         SoundEffects.SoundBuffers[static_cast<size_t>(id)] = buffer;
@@ -55,7 +58,7 @@ void SetUpSoundEffects() {
 int32_t EffectPan(float x) {
     // (Int(x) - 180) * 10, kept inside the pan range for positions far off the playfield.
     const double pan = (std::floor(static_cast<double>(x)) - 180.0) * 10.0;
-    if (!(pan == pan)) return 0;
+    if (std::isnan(pan)) return 0;
     return static_cast<int32_t>(std::clamp(pan, -10000.0, 10000.0));
 }
 
