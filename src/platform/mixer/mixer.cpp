@@ -283,6 +283,13 @@ void Mixer::UpdateStep(Voice& v) {
     v.StepFrac = v.Rate % rate;
 }
 
+int Mixer::FreeVoiceLocked() const {
+    for (size_t i = 0; i < voices_.size(); ++i) {
+        if (!voices_[i].Used) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 Mixer::Voice* Mixer::Find(int id) {
     if (id < 0 || static_cast<size_t>(id) >= voices_.size() || !voices_[static_cast<size_t>(id)].Used) {
         return nullptr;
@@ -297,12 +304,7 @@ int Mixer::CreateBuffer(const Sound& sound) {
         std::lock_guard lock(mutex_);
         if (kind_ == DeviceKind::None) return -1;
         CatchUpLocked();
-        for (size_t i = 0; i < voices_.size(); ++i) {
-            if (!voices_[i].Used) {
-                id = static_cast<int>(i);
-                break;
-            }
-        }
+        id = FreeVoiceLocked();
         if (id < 0) return -1;
         Voice& v = voices_[static_cast<size_t>(id)];
         v = Voice{};
@@ -316,7 +318,7 @@ int Mixer::CreateBuffer(const Sound& sound) {
         UpdateStep(v);
         UpdateGains(v);
     }
-    if (logging_.load(std::memory_order_relaxed))
+    if (Logging())
         Log("create " + std::to_string(id) + " rate " + std::to_string(sound.Rate) + " bytes " +
             std::to_string(sound.Data->Frames() * sound.BlockAlign));
     return id;
@@ -329,12 +331,7 @@ int Mixer::Duplicate(int original) {
         CatchUpLocked();
         Voice* src = Find(original);
         if (!src || !src->Data || refuseDuplicates_) return -1;
-        for (size_t i = 0; i < voices_.size(); ++i) {
-            if (!voices_[i].Used) {
-                id = static_cast<int>(i);
-                break;
-            }
-        }
+        id = FreeVoiceLocked();
         if (id < 0) return -1;
         Voice& v = voices_[static_cast<size_t>(id)];
         v = Voice{};
@@ -350,8 +347,7 @@ int Mixer::Duplicate(int original) {
         UpdateStep(v);
         UpdateGains(v);
     }
-    if (logging_.load(std::memory_order_relaxed))
-        Log("duplicate " + std::to_string(id) + " of " + std::to_string(original));
+    if (Logging()) Log("duplicate " + std::to_string(id) + " of " + std::to_string(original));
     return id;
 }
 
@@ -364,7 +360,7 @@ void Mixer::Release(int id) {
         freed = std::move(v->Data);
         *v = Voice{};
     }
-    if (logging_.load(std::memory_order_relaxed)) Log("release " + std::to_string(id));
+    if (Logging()) Log("release " + std::to_string(id));
 }
 
 bool Mixer::Play(int id, bool looping) {
@@ -380,8 +376,7 @@ bool Mixer::Play(int id, bool looping) {
         v->Playing = true;
         v->Looping = looping;
     }
-    if (logging_.load(std::memory_order_relaxed))
-        Log("play " + std::to_string(id) + (looping ? " loop" : " once"));
+    if (Logging()) Log("play " + std::to_string(id) + (looping ? " loop" : " once"));
     return true;
 }
 
@@ -394,7 +389,7 @@ bool Mixer::Stop(int id) {
         v->Playing = false;
         v->StartPending = false;
     }
-    if (logging_.load(std::memory_order_relaxed)) Log("stop " + std::to_string(id));
+    if (Logging()) Log("stop " + std::to_string(id));
     return true;
 }
 
@@ -415,8 +410,7 @@ bool Mixer::SetPosition(int id, uint32_t bytes) {
         v->Index = frame;
         v->Frac = 0;
     }
-    if (logging_.load(std::memory_order_relaxed))
-        Log("position " + std::to_string(id) + " " + std::to_string(bytes));
+    if (Logging()) Log("position " + std::to_string(id) + " " + std::to_string(bytes));
     return true;
 }
 
@@ -444,8 +438,7 @@ bool Mixer::SetVolume(int id, int32_t hundredths) {
         v->Volume = volume;
         UpdateGains(*v);
     }
-    if (logging_.load(std::memory_order_relaxed))
-        Log("volume " + std::to_string(id) + " " + std::to_string(volume));
+    if (Logging()) Log("volume " + std::to_string(id) + " " + std::to_string(volume));
     return true;
 }
 
@@ -464,8 +457,7 @@ bool Mixer::SetPan(int id, int32_t hundredths) {
         v->Pan = pan;
         UpdateGains(*v);
     }
-    if (logging_.load(std::memory_order_relaxed))
-        Log("pan " + std::to_string(id) + " " + std::to_string(pan));
+    if (Logging()) Log("pan " + std::to_string(id) + " " + std::to_string(pan));
     return true;
 }
 
@@ -486,8 +478,7 @@ bool Mixer::SetFrequency(int id, uint32_t hz) {
         UpdateStep(*v);
         rate = v->Rate;
     }
-    if (logging_.load(std::memory_order_relaxed))
-        Log("frequency " + std::to_string(id) + " " + std::to_string(rate));
+    if (Logging()) Log("frequency " + std::to_string(id) + " " + std::to_string(rate));
     return true;
 }
 

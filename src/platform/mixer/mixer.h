@@ -133,6 +133,8 @@ class Mixer {
     void UpdateGains(Voice& v);
     void UpdateStep(Voice& v);
     Voice* Find(int id);
+    int FreeVoiceLocked() const;
+    bool Logging() const { return logging_.load(std::memory_order_relaxed); }
     void Log(const std::string& line);
 
     static constexpr int kChunkFrames = 256;
