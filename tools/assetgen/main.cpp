@@ -1,20 +1,29 @@
 // md-assetgen DATA_DIR: writes every image, sound effect and song of the game's Data folder.
+// md-assetgen --contact-sheets DIR: writes the contact sheet PNGs of the images instead.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "assets.h"
+#include "contact_sheet.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: md-assetgen DATA_DIR\n");
+    const bool sheets = argc == 3 && std::strcmp(argv[1], "--contact-sheets") == 0;
+    if (argc != 2 && !sheets) {
+        std::fprintf(stderr, "usage: md-assetgen DATA_DIR\n       md-assetgen --contact-sheets DIR\n");
         return 2;
     }
+    const char* dir = argv[argc - 1];
     std::string error;
-    const auto assets = assetgen::GenerateAssets(&error);
-    if (!assets || !assetgen::WriteAssets(argv[1], *assets, &error)) {
+    auto assets = assetgen::GenerateAssets(&error);
+    if (assets && sheets) {
+        assets = assetgen::ContactSheets(*assets, &error);
+        if (assets->empty()) assets.reset();
+    }
+    if (!assets || !assetgen::WriteAssets(dir, *assets, &error)) {
         std::fprintf(stderr, "md-assetgen: %s\n", error.c_str());
         return 1;
     }
-    std::printf("md-assetgen: %zu files in %s\n", assets->size(), argv[1]);
+    std::printf("md-assetgen: %zu files in %s\n", assets->size(), dir);
     return 0;
 }
