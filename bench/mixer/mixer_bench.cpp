@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -29,7 +30,8 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
 
 // Effect files of the game's format (22050 Hz, 16-bit stereo), one second of noise each.
 std::filesystem::path WriteEffectFiles() {
-    const auto dir = std::filesystem::temp_directory_path() / "md_mixer_bench";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("md_mixer_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Data" / "Se");
     uint32_t seed = 12345;
     for (const char* name : md::SoundEffectFiles) {
@@ -78,6 +80,7 @@ void BM_MixThirteenEffects(benchmark::State& state) {
     const double played = static_cast<double>(state.iterations()) * frames / platform::Mixer::kDefaultRate;
     state.counters["cpu_share_pct"] = 100.0 * spent / played;
     md::ReleaseSoundEffects();
+    std::filesystem::remove_all(platform::ProgramDir());
 }
 BENCHMARK(BM_MixThirteenEffects);
 
@@ -113,6 +116,7 @@ void BM_PlayToFirstSample(benchmark::State& state) {
     state.counters["mean_ms"] = total / static_cast<double>(state.iterations());
     state.counters["worst_ms"] = worst;
     md::ReleaseSoundEffects();
+    std::filesystem::remove_all(platform::ProgramDir());
 }
 BENCHMARK(BM_PlayToFirstSample)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 

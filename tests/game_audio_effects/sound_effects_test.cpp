@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -27,14 +28,14 @@ uint32_t FramesOf(const std::string& name) {
 class SoundEffects : public testing::Test {
   protected:
     void SetUp() override {
-        dir_ = FreshDir("effects");
-        std::filesystem::create_directories(dir_ / "Data" / "Se");
+        dir_ = std::make_unique<TempFolder>("effects");
+        std::filesystem::create_directories(Dir() / "Data" / "Se");
         for (const char* name : md::SoundEffectFiles) {
             WavSpec spec;
             spec.Data = ConstantFrames(FramesOf(name), 8000, 8000);
-            WriteBytes(dir_ / "Data" / "Se" / name, MakeWav(spec));
+            WriteBytes(Dir() / "Data" / "Se" / name, MakeWav(spec));
         }
-        platform::SetProgramDirForTests(dir_);
+        platform::SetProgramDirForTests(Dir());
         platform::SetFatalThrowsForTests(true);
         md::Settings = md::SettingsState{};
         md::SoundEffects = md::SoundEffectsState{};
@@ -52,7 +53,8 @@ class SoundEffects : public testing::Test {
         std::vector<int16_t> out(static_cast<size_t>(2 * frames));
         Mixer().Render(out.data(), frames);
     }
-    std::filesystem::path dir_;
+    const std::filesystem::path& Dir() const { return *dir_; }
+    std::unique_ptr<TempFolder> dir_;
 };
 
 TEST_F(SoundEffects, SetUpLoadsThirteenBuffersFromTheEffectTable) {
@@ -180,7 +182,7 @@ TEST_F(SoundEffects, MissingOrBadFileIsFatalAndNamesTheFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
         SetUp();
-        const auto path = dir_ / "Data" / "Se" / c.File;
+        const auto path = Dir() / "Data" / "Se" / c.File;
         if (c.Contents.empty()) {
             std::filesystem::remove(path);
         } else {

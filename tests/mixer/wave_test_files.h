@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace soundtest {
@@ -90,12 +91,31 @@ inline void WriteBytes(const std::filesystem::path& p, const std::vector<uint8_t
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-// A fresh folder under the test temp directory.
-inline std::filesystem::path FreshDir(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("md_sound_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+// A fresh folder under the test temp directory, private to this process (CTest runs tests in
+// parallel), removed when it goes out of scope.
+class TempFolder {
+  public:
+    explicit TempFolder(const std::string& name)
+        : path_(std::filesystem::path(testing::TempDir()) /
+                ("md_sound_" + name + "_" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    operator const std::filesystem::path&() const { return path_; }
+    std::filesystem::path operator/(const std::string& leaf) const { return path_ / leaf; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline TempFolder FreshDir(const std::string& name) {
+    return TempFolder(name);
 }
 
 inline bool SoxAvailable() {
