@@ -1,0 +1,68 @@
+#include "game/render/hud.h"
+
+#include "game/objects/pools.h"
+#include "game/player/player_state.h"
+#include "game/render/screen_effects.h"
+#include "game/render/text.h"
+#include "game/shell/game_driver.h"
+#include "game/shell/game_flow.h"
+#include "game/shell/game_steps_pending.h"
+#include "game/shell/pacing.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace md {
+
+namespace {
+
+std::string NineDigits(int32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%09d", static_cast<int>(value));
+    return text;
+}
+
+// A whole number, rounded; nothing for 0.
+std::string WholeOrNothing(float value) {
+    const long n = std::lround(std::nearbyint(value));
+    return n == 0 ? std::string() : std::to_string(n);
+}
+
+void DrawCounter(const char* icon, int32_t value, int32_t y) {
+    DrawText(1, y, icon, GlyphSet10, AlignLeft);
+    DrawText(25, y, std::to_string(value), TextStyle1, AlignLeft);
+}
+
+void DrawScoreAndCounters() {
+    const PlayerState& p = Player;
+    DrawText(97, 0, "SCORE", TextStyle1, AlignLeft);
+    DrawText(156, 0, NineDigits(p.Score), TextStyle0, AlignLeft);
+    DrawCounter("PQ", p.ScoreRate, 32);
+    DrawCounter("TU", p.ItemPoints, 48);
+    DrawCounter("XY", p.Lives, 64);
+    DrawCounter("\\]", p.BombStock, 80);
+    DrawText(360, 32, WholeOrNothing(Pacing.MeasuredFps), TextStyle1, AlignRight);
+    DrawText(360, 48, std::to_string(EnemyBulletCount()), TextStyle1, AlignRight);
+    if (IsTrue(GameDriver.StageClearShown)) DrawText(180, 128, "STAGE CLEAR", TextStyle1, AlignCentre);
+    const int32_t frame = StageTimeline.StageFrame;
+    if (frame > 40 && frame < 200) {
+        DrawText(180, 128, "< STAGE" + std::to_string(GameFlow.StageIndex + 1) + " >", TextStyle1,
+                 AlignCentre);
+        DrawText(180, 144, "LAP" + std::to_string(GameFlow.Lap + 1), TextStyle1, AlignCentre);
+    }
+}
+
+} // namespace
+
+void DrawHud() {
+    const int32_t mode = GameFlow.PlaybackMode;
+    if (mode == PlaybackLive || mode == PlaybackReplay) DrawScoreAndCounters();
+    if (mode > PlaybackLive) {
+        ScreenEffects.LabelBlink = (ScreenEffects.LabelBlink + 1) % 40;
+        if (ScreenEffects.LabelBlink < 20)
+            DrawText(180, 176, mode == PlaybackReplay ? "REPLAY" : "DEMO", TextStyle1, AlignCentre);
+    }
+}
+
+} // namespace md

@@ -1,0 +1,82 @@
+#include "game/render/present.h"
+
+#include "game/input/devices.h"
+#include "game/persistence/settings.h"
+#include "game/render/display.h"
+#include "game/render/text.h"
+#include "game/shell/loop_flags.h"
+#include "game/shell/startup.h"
+#include "platform/platform.h"
+
+namespace md {
+
+namespace {
+
+// Between two looks at the window while the game waits in the background.
+constexpr uint32_t InactiveWaitMs = 25;
+
+// Set while a lost full-screen display is rebuilt: the loading screen shown by the rebuild is
+// presented plainly instead of starting another rebuild.
+bool Rebuilding = false;
+
+platform::Platform& P() {
+    return platform::Plat();
+}
+
+bool Waiting() {
+    return !P().HasFocus() && !IsTrue(LoopFlags.QuitRequested);
+}
+
+void Pause() {
+    P().WaitUntil(P().NowMs() + InactiveWaitMs);
+}
+
+void PresentWindowed() {
+    while (Waiting()) {
+        DoEvents();
+        FlushKeyboardBuffer();
+        DrawText(180, 176, "Not Active", TextStyle1, AlignCentre);
+        P().Present(Display.BackSurface);
+        Pause();
+    }
+    P().Present(Display.BackSurface);
+}
+
+void RebuildFullScreen() {
+    Rebuilding = true;
+    ReleaseDisplay();
+    P().Minimise();
+    P().SetCaption("QEL FullScreen");
+    while (Waiting()) {
+        DoEvents();
+        Pause();
+    }
+    P().SetCaption("");
+    P().SetFullScreenState();
+    SetUpDisplay();
+    P().DisableScreenSaver();
+    FlushKeyboardBuffer();
+    Rebuilding = false;
+}
+
+} // namespace
+
+void PresentFrame() {
+    if (Settings.Windowed != 0) {
+        PresentWindowed();
+        return;
+    }
+    if (Rebuilding || P().HasFocus()) {
+        P().Present(Display.BackSurface);
+        return;
+    }
+    RebuildFullScreen();
+}
+
+void ShowLoadingScreen() {
+    ClearDrawingSurface();
+    DrawText(360, 464, "NOW LOADING...", TextStyle0, AlignRight);
+    PresentFrame();
+}
+
+} // namespace md

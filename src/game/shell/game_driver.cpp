@@ -1,0 +1,278 @@
+#include "game/shell/game_driver.h"
+
+#include "game/input/devices.h"
+#include "game/input/game_input.h"
+#include "game/input/input_state.h"
+#include "game/objects/boss_scroll.h"
+#include "game/objects/motion.h"
+#include "game/objects/pools.h"
+#include "game/objects/random.h"
+#include "game/objects/stars.h"
+#include "game/persistence/settings.h"
+#include "game/player/player_ship.h"
+#include "game/player/player_state.h"
+#include "game/render/display.h"
+#include "game/render/fade.h"
+#include "game/render/frame.h"
+#include "game/render/present.h"
+#include "game/render/screen_effects.h"
+#include "game/shell/game_flow.h"
+#include "game/shell/game_steps_pending.h"
+#include "game/shell/loop_flags.h"
+#include "game/shell/pacing.h"
+#include "game/shell/startup.h"
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace md {
+
+GameDriverState GameDriver;
+
+namespace {
+
+// Music control is not built yet: the stage songs stay silent.
+void PlayStageMusic(const std::string& name, bool loop) {}
+void StopMusic() {}
+
+constexpr int32_t StageClearFrames = 160;
+constexpr int32_t RankingSize = 20;
+
+bool Ended() {
+    return IsTrue(LoopFlags.PlayEnd);
+}
+
+bool Live() {
+    return GameFlow.PlaybackMode == PlaybackLive;
+}
+
+bool FullGame() {
+    return GameFlow.StartStage < 0;
+}
+
+// Negation that wraps instead of overflowing at the most negative value.
+int32_t Negated(int32_t v) {
+    return static_cast<int32_t>(0u - static_cast<uint32_t>(v));
+}
+
+const RankingEntry& ReplayEntry() {
+    const int32_t slot = std::clamp(GameDriver.ReplaySlot, 0, RankingSize - 1);
+    return Ranking.RankingTable[static_cast<size_t>(slot)];
+}
+
+std::string StageSongName(int32_t stageIndex) {
+    char name[16];
+    std::snprintf(name, sizeof name, "stg%02d", static_cast<int>(stageIndex + 1));
+    return name;
+}
+
+void SaveCurrentStageReplay() {
+    SaveStageReplay(GameFlow.Lap, GameFlow.StageIndex);
+}
+
+void ResetStageValues() {
+    ResetPools();
+    EmptyPatternList();
+    ClearReplayStream();
+    GameDriver.ReplaySeed = 0;
+
+    StageTimeline.StageFrame = 0;
+    BossState = BossStateValues{};
+    GameDriver.StageClearTimer = 0;
+    GameDriver.StageClearShown = False16;
+
+    EnemyWeapons.BulletSpeedFactor = 1 + 0.2f * static_cast<float>(GameFlow.Lap);
+    Player.EnemyFireHold = 0;
+    GameFlow.LapLevel = std::min(GameFlow.Lap, 1);
+
+    Display.ShakeOffset = PixelOffset{};
+    ScreenEffects.ShakeCounter = 0;
+    ScreenEffects.ScrollSpeed = 0;
+    ScreenEffects.ScreenFlash = False16;
+    ScreenEffects.ScrollStopped = False16;
+    ScreenEffects.ScrollY = 0;
+
+    Player.RespawnPending = False16;
+    Player.GameOverPending = False16;
+    Player.ScoreRate = 100;
+    Player.ScoreRateTimer = 0;
+}
+
+// The seed of the stage about to start: the clock in live play, the recording's otherwise.
+int32_t StageSeed() {
+    if (Live()) {
+        GameDriver.StageStartScore = Player.Score;
+        GameDriver.StageStartItemPoints = Player.ItemPoints;
+        GameDriver.StageStartLives = Player.Lives;
+        GameDriver.StageStartBombStock = Player.BombStock;
+        GameDriver.ReplaySeed = static_cast<int32_t>(platform::Plat().NowMs());
+    } else {
+        LoadStageReplay(GameDriver.ReplaySlot);
+    }
+    return GameDriver.ReplaySeed;
+}
+
+void BeginStage() {
+    ReseedRandom(Negated(StageSeed()));
+    ResetPlayer();
+    ResetStars();
+    if (GameFlow.PlaybackMode != PlaybackDemo) {
+        ShowLoadingScreen();
+        PlayStageMusic(StageSongName(GameFlow.StageIndex), true);
+    }
+    StartFadeOpen();
+}
+
+// Stops the music, keeps or throws away the live game's recording, clears the game state.
+void EndGame() {
+    StopMusic();
+    if (Live()) {
+        if (Player.Score >= 0) {
+            SaveCurrentStageReplay();
+            InitStage();
+            InsertRanking();
+            return;
+        }
+        DeleteReplayFolder("Temp");
+    }
+    InitStage();
+}
+
+} // namespace
+
+void RunGame() {
+    LoopFlags.PlayEnd = False16;
+    GameFlow.StageIndex = std::max(GameFlow.StartStage, 0);
+    InitStage();
+    Pacing.SlowdownEnabled = True16;
+    while (!Ended())
+        if (!RunGameFrame()) break;
+    EndGame();
+}
+
+bool RunGameFrame() {
+    DoEvents();
+    CheckBossAndScroll();
+    if (Ended()) return false;
+    HandleGameInput();
+    if (Ended()) return false;
+    UpdatePlayer();
+    if (Ended()) return false;
+    UpdateStageTimeline();
+    UpdatePatterns();
+    UpdateEnemyShips();
+    UpdatePlayerShots();
+    UpdateEnemyBullets();
+    FirePlayerGuns();
+    FireEnemyGuns();
+    UpdateBomb();
+    UpdateItems();
+    UpdateBlasts();
+    UpdateFlashes();
+    UpdateDebris();
+    UpdateCollisions();
+    CompactPools();
+    UpdateStars();
+    AnimateAll();
+    DrawGameFrame();
+    PaceFrame();
+    return true;
+}
+
+void InitStage() {
+    ResetStageValues();
+    if (Ended())
+        Pacing.SlowdownEnabled = True16;
+    else
+        BeginStage();
+    ScreenEffects.LabelBlink = 0;
+    FlushKeyboardBuffer();
+}
+
+void StageClearStep() {
+    GameDriver.StageClearShown = True16;
+    GameDriver.StageClearTimer += 1;
+    if (GameDriver.StageClearTimer < StageClearFrames) return;
+    GameFlowState& g = GameFlow;
+    const bool demo = g.PlaybackMode == PlaybackDemo;
+    if (FullGame() && (g.StageIndex < g.LastStageIndex || g.Lap < g.LastLapIndex)) {
+        if (Live()) SaveCurrentStageReplay();
+        g.StageIndex += 1;
+        if (g.StageIndex > g.LastStageIndex) {
+            g.StageIndex = 0;
+            g.Lap += 1;
+        }
+        InitStage();
+        return;
+    }
+    if (!FullGame() && g.Lap < g.LastLapIndex) {
+        if (Live()) SaveCurrentStageReplay();
+        if (demo) {
+            LoopFlags.PlayEnd = True16;
+        } else {
+            g.Lap += 1;
+            InitStage();
+        }
+        return;
+    }
+    if (demo) {
+        LoopFlags.PlayEnd = True16;
+        return;
+    }
+    if (Live()) GameDriver.AllCleared = 1;
+    GameOverLoop();
+}
+
+void StartLiveGame() {
+    PlayerState& p = Player;
+    GameFlow.PlaybackMode = PlaybackLive;
+    p.Lives = 2;
+    p.BombStock = 3;
+    p.MissCount = 0;
+    p.Score = 0;
+    p.ItemPoints = 0;
+    GameFlow.Lap = 0;
+    GameDriver.AllCleared = 0;
+    Settings.GamesStarted += 1;
+    RunGame();
+}
+
+void StartReplay(int32_t slot) {
+    GameDriver.ReplaySlot = std::clamp(slot, 0, RankingSize - 1);
+    const RankingEntry& entry = ReplayEntry();
+    ReplayFiles.ReplayFlag = entry.ReplayFlag;
+    Bomb.BombIsManual = entry.BombIsManual;
+    GameFlow.Lap = 0;
+    GameFlow.StartStage = entry.StartStage;
+    GameFlow.PlaybackMode = PlaybackReplay;
+    RunGame();
+    StartFadeOpen();
+}
+
+void StartDemo() {
+    ReseedRandom(Negated(static_cast<int32_t>(platform::Plat().NowMs())));
+    int32_t n = 0;
+    while (n < RankingSize && Ranking.RankingTable[static_cast<size_t>(n)].Used != 0) ++n;
+    if (n == 0) return;
+    GameDriver.ReplaySlot = static_cast<int32_t>(std::floor(Rnd() * static_cast<float>(n)));
+    const RankingEntry& entry = ReplayEntry();
+    GameFlowState& g = GameFlow;
+    if (entry.StartStage == -1) {
+        const int32_t m = (g.LastStageIndex + 1) * entry.Lap + entry.StageIndex;
+        const int32_t k = static_cast<int32_t>(std::floor(Rnd() * static_cast<float>(m + 1)));
+        g.Lap = k / 5;
+        g.StageIndex = k % 5;
+    } else {
+        g.StageIndex = entry.StageIndex;
+        g.Lap = static_cast<int32_t>(std::floor(Rnd() * static_cast<float>(entry.Lap + 1)));
+    }
+    g.PlaybackMode = PlaybackDemo;
+    g.StartStage = g.StageIndex;
+    RunGame();
+    StartFadeOpen();
+}
+
+} // namespace md
