@@ -1,0 +1,156 @@
+// Test helpers: a fresh game state on the headless platform, real frames of play, and reading
+// back the bitmap-font text a frame drew.
+#pragma once
+
+#include "render_fixtures.h"
+
+#include "game/input/input_state.h"
+#include "game/objects/boss_scroll.h"
+#include "game/objects/pools.h"
+#include "game/objects/stars.h"
+#include "game/persistence/settings.h"
+#include "game/player/player_state.h"
+#include "game/render/display.h"
+#include "game/render/screen_effects.h"
+#include "game/shell/game_driver.h"
+#include "game/shell/game_flow.h"
+#include "game/shell/game_steps_pending.h"
+#include "game/shell/loop_flags.h"
+#include "game/shell/pacing.h"
+#include "game/shell/startup.h"
+#include "platform/files.h"
+#include "platform/headless/headless_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace gametest {
+
+// Every global of the game back to its start value.
+inline void ResetGameState() {
+    md::Settings = md::SettingsState{};
+    md::Settings.Windowed = 1;
+    md::Startup = md::StartupState{};
+    md::LoopFlags = md::LoopFlagsState{};
+    md::Pacing = md::PacingState{};
+    md::GameFlow = md::GameFlowState{};
+    md::GameDriver = md::GameDriverState{};
+    md::Player = md::PlayerState{};
+    md::Pools = md::PoolState{};
+    md::Stars = md::StarState{};
+    md::BossState = md::BossStateValues{};
+    md::ScreenEffects = md::ScreenEffectsState{};
+    md::StageTimeline = md::StageTimelineState{};
+    md::EnemyWeapons = md::EnemyWeaponState{};
+    md::Bomb = md::BombState{};
+    md::Ranking = md::RankingState{};
+    md::Input = md::InputState{};
+    md::ReplayStream = md::ReplayStreamState{};
+}
+
+// The font-sheet cell a glyph on BackSurface came from, with the coordinate font sheet.
+struct Glyph {
+    int32_t Style = -1; // 0, 1, 10; -1 nothing drawn there
+    char Char = 0;
+};
+
+inline Glyph GlyphAt(int x, int y) {
+    const platform::Surface& s = md::Display.BackSurface;
+    if (x < 0 || y < 0 || x >= s.Width || y >= s.Height) return {};
+    const uint32_t v = platform::GetPixel(s, x, y);
+    if (v == 0) return {};
+    const int sx = static_cast<int>(v & 0xFFFu) - 1, sy = static_cast<int>(v >> 12) - 1;
+    if (sx % 12 != 0 || sy % 16 != 0 || sx >= 192) return {};
+    if (sy >= 192) return {10, static_cast<char>(48 + sx / 12 + 16 * ((sy - 192) / 16))};
+    return {sy / 96, static_cast<char>(32 + sx / 12 + 16 * ((sy % 96) / 16))};
+}
+
+// The n characters drawn from playfield column x (surface column x + offset) on row y, all in
+// one style, or "" when anything else is there.
+inline std::string TextAt(int x, int y, int n, int32_t style) {
+    std::string text;
+    for (int b = 0; b < n; ++b) {
+        const Glyph g = GlyphAt(x + md::PlayfieldOffsetX() + 12 * b, y);
+        if (g.Style != style) return "";
+        text += g.Char;
+    }
+    return text;
+}
+
+// A centred text as DrawText places it.
+inline bool CentredTextShown(int x, int y, const std::string& text, int32_t style) {
+    const int n = static_cast<int>(text.size());
+    return TextAt(x - 6 * n, y, n, style) == text;
+}
+
+// A fresh game on the headless platform: windowed, templates built, a coordinate font sheet and
+// no sprite sheets (sprites are skipped), so text and curtain tiles read back by position.
+class GameTest : public ::testing::Test {
+  protected:
+    platform::HeadlessPlatform plat;
+
+    void SetUp() override {
+        plat = platform::HeadlessPlatform{};
+        plat.CaptureFrames = false;
+        platform::InstallPlatform(&plat);
+        ResetGameState();
+        md::LoadCharacterTemplates();
+        UseScreenMode(true);
+    }
+    void TearDown() override {
+        md::Display = md::DisplayState{};
+        platform::InstallPlatform(nullptr);
+    }
+
+    static void UseScreenMode(bool windowed) {
+        rendertest::UseScreenMode(windowed);
+        md::Display.FontSurface = rendertest::CoordinateSheet(256, 272);
+        if (!windowed) {
+            // The coordinate pixels need 32 bits: full-screen tests read positions only.
+            md::Display.BackSurface = platform::CreateSurface(640, 480, 32);
+        }
+    }
+
+    // A game of the given kind set up as its starter leaves it, its first stage begun.
+    void BeginGame(int32_t mode, int32_t startStage = -1, int32_t stage = 0, int32_t lap = 0) {
+        md::GameFlow.PlaybackMode = mode;
+        md::GameFlow.StartStage = startStage;
+        md::GameFlow.Lap = lap;
+        md::Player.Lives = 2;
+        md::Player.BombStock = 3;
+        md::LoopFlags.PlayEnd = md::False16;
+        md::GameFlow.StageIndex = stage;
+        md::StartPacing();
+        md::InitStage();
+    }
+
+    // Runs n frames of play; false when the game ended on the way.
+    bool Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            if (!md::RunGameFrame()) return false;
+        return true;
+    }
+
+    // Holds a key down (the snapshot) without leaving a buffered event behind.
+    void Hold(uint8_t code, bool down = true) {
+        plat.PushKey(code, down);
+        plat.FlushKeyboardBuffer();
+    }
+};
+
+// A copy of the generated Data/Graphics in a folder of this process, for tests that load the
+// real sheets (loading rewrites the files' first bytes, so the shared folder is never used).
+inline std::filesystem::path CopyOfDistData() {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("md_game_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Data");
+    fs::copy(fs::path(MD_TEST_DIST_DIR) / "Data" / "Graphics", dir / "Data" / "Graphics",
+             fs::copy_options::recursive);
+    return dir;
+}
+
+} // namespace gametest

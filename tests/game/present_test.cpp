@@ -1,0 +1,113 @@
+// Presenting a frame: the windowed wait while the window is not active, and the full-screen
+// rebuild after the game went to the background.
+#include "game_fixture.h"
+
+#include "game/input/scan_codes.h"
+#include "game/render/present.h"
+#include "game/render/text.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace md;
+using gametest::GameTest;
+
+class Present : public GameTest {
+  protected:
+    static inline std::filesystem::path data;
+    static void SetUpTestSuite() { data = gametest::CopyOfDistData(); }
+    static void TearDownTestSuite() { std::filesystem::remove_all(data); }
+    void SetUp() override {
+        GameTest::SetUp();
+        platform::SetProgramDirForTests(data);
+        plat.CaptureFrames = true;
+    }
+    void TearDown() override {
+        platform::SetProgramDirForTests({});
+        GameTest::TearDown();
+    }
+};
+
+TEST_F(Present, WindowedWaitsShowingNotActiveUntilTheWindowIsActiveAgain) {
+    plat.Focus = false;
+    std::vector<bool> labelShown;
+    plat.OnPump = [&labelShown](platform::HeadlessPlatform& p, int n) {
+        if (n > 0) labelShown.push_back(gametest::CentredTextShown(180, 176, "Not Active", TextStyle1));
+        if (n == 0) p.PressKey(md::KeyEscape);
+        if (n == 3) p.Focus = true;
+    };
+    const uint32_t before = plat.Clock;
+    PresentFrame();
+    EXPECT_EQ(plat.PumpCount, 4);
+    EXPECT_EQ(labelShown, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(plat.PresentCount, 5) << "four waiting pictures and the frame";
+    EXPECT_GT(plat.Clock, before) << "the wait takes time without spinning";
+    platform::KeyEvent e;
+    EXPECT_EQ(plat.ReadKeyEvents(&e, 1), 0) << "keys pressed meanwhile are discarded";
+
+    // A close request while waiting ends the wait.
+    plat.Focus = false;
+    plat.OnPump = [](platform::HeadlessPlatform& p, int) { p.RequestClose(); };
+    PresentFrame();
+    EXPECT_TRUE(IsTrue(LoopFlags.QuitRequested));
+}
+
+TEST_F(Present, FullScreenReleasesTheDisplayInTheBackgroundAndRebuildsItOnReturn) {
+    Settings.Windowed = 0;
+    plat.OpenDisplay(platform::DisplayMode::FullScreen);
+    plat.SetFullScreenState();
+    plat.Focus = false;
+    std::vector<std::string> captions;
+    bool minimised = false, displayOpen = true;
+    plat.OnPump = [&](platform::HeadlessPlatform& p, int n) {
+        captions.push_back(p.Window.Caption);
+        minimised = p.Window.Minimised;
+        displayOpen = p.DisplayOpen();
+        if (n == 2) p.Focus = true;
+    };
+    plat.Calls.clear();
+    const uint32_t marker = 0x00ABCDEF;
+    platform::FillSurface(Display.BackSurface, marker);
+    PresentFrame();
+    EXPECT_TRUE(plat.PresentCount == 0 || platform::GetPixel(plat.LastFrame, 320, 240) != marker)
+        << "the frame in progress is not shown";
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions.back(), "QEL FullScreen");
+    EXPECT_TRUE(minimised);
+    EXPECT_FALSE(displayOpen);
+    EXPECT_EQ(plat.Window.Caption, "");
+    EXPECT_TRUE(plat.Window.FullScreen);
+    EXPECT_FALSE(plat.Window.Minimised);
+    EXPECT_TRUE(plat.DisplayOpen());
+    EXPECT_TRUE(plat.ScreenSaverDisabled) << "the rebuilt display keeps the screen saver off";
+    const std::vector<std::string>& calls = plat.Calls;
+    const auto at = [&calls](const char* name) {
+        return std::find(calls.begin(), calls.end(), name) - calls.begin();
+    };
+    EXPECT_LT(at("CloseDisplay"), at("OpenDisplay"));
+    EXPECT_LT(at("OpenDisplay"), static_cast<long>(calls.size()));
+    // Everything is loaded again: a 640 x 480 back buffer at 16 bits, the font and the sheets.
+    EXPECT_EQ(Display.BackSurface.Width, 640);
+    EXPECT_EQ(Display.BackSurface.BitsPerPixel, 16);
+    EXPECT_EQ(Display.FontSurface.Width, 256);
+    EXPECT_FALSE(Display.SpriteSheets[0].Empty());
+
+    plat.OnPump = nullptr;
+    const int presents = plat.PresentCount;
+    PresentFrame();
+    EXPECT_EQ(plat.PresentCount, presents + 1) << "with focus the frame is simply shown";
+}
+
+TEST_F(Present, LoadingScreenIsTheClearedSurfaceWithItsLineAtTheBottomRight) {
+    platform::FillSurface(Display.BackSurface, 0x123456);
+    ShowLoadingScreen();
+    EXPECT_EQ(plat.PresentCount, 1);
+    EXPECT_EQ(gametest::TextAt(360 - 14 * 12, 464, 14, TextStyle0), "NOW LOADING...");
+    EXPECT_EQ(platform::GetPixel(plat.LastFrame, 10, 10), 0u);
+}
+
+} // namespace

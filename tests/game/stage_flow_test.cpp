@@ -1,0 +1,241 @@
+// The stage flow over real frames: the stage set-up, the stage-clear sequence, the replay stage
+// jumps, the starters and the end of a game.
+#include "game_fixture.h"
+
+#include "game/input/scan_codes.h"
+#include "game/objects/random.h"
+#include "game/render/text.h"
+
+#include <vector>
+
+namespace {
+
+using namespace md;
+using gametest::GameTest;
+
+class StageFlow : public GameTest {};
+
+TEST_F(StageFlow, InitStageClearsTheStageAndSeedsItFromTheClock) {
+    BeginGame(PlaybackLive, -1, 2, 1);
+    Pools.EnemyShipList.push_back({});
+    StageTimeline.StageFrame = 300;
+    BossState.BossDefeated = True16;
+    GameDriver.StageClearShown = True16;
+    ScreenEffects = ScreenEffectsState{5, True16, 200, 3, True16, 17};
+    Display.ShakeOffset = PixelOffset{2, -1};
+    Player.ScoreRate = 900;
+    Player.Score = 4321;
+    Player.Lives = 1;
+    ReplayStream.ReplayLength = 50;
+    plat.Clock = 123456;
+    plat.CaptureFrames = true;
+    plat.PressKey(KeyEscape);
+    const int presents = plat.PresentCount;
+
+    InitStage();
+    EXPECT_EQ(EnemyShipCount(), 0);
+    EXPECT_EQ(MyShipCount(), 4) << "a new ship";
+    EXPECT_EQ(StageTimeline.StageFrame, 0);
+    EXPECT_FALSE(IsTrue(BossState.BossDefeated));
+    EXPECT_FALSE(IsTrue(GameDriver.StageClearShown));
+    EXPECT_EQ(ScreenEffects.ShakeCounter, 0);
+    EXPECT_EQ(ScreenEffects.ScrollY, 0.0f);
+    EXPECT_EQ(ScreenEffects.ScrollSpeed, 0.0f);
+    EXPECT_FALSE(IsTrue(ScreenEffects.ScrollStopped));
+    EXPECT_EQ(ScreenEffects.LabelBlink, 0);
+    EXPECT_EQ(Display.ShakeOffset.X, 0);
+    EXPECT_EQ(Player.ScoreRate, 100);
+    EXPECT_EQ(ReplayStream.ReplayLength, 0);
+    EXPECT_FLOAT_EQ(EnemyWeapons.BulletSpeedFactor, 1.2f);
+    EXPECT_EQ(GameFlow.LapLevel, 1);
+    EXPECT_EQ(GameDriver.StageStartScore, 4321);
+    EXPECT_EQ(GameDriver.StageStartLives, 1);
+    EXPECT_EQ(GameDriver.ReplaySeed, 123456);
+    platform::KeyEvent e;
+    EXPECT_EQ(plat.ReadKeyEvents(&e, 1), 0) << "buffered keys are discarded";
+    // The stage is deterministic from the negated seed: the stars were the first draws.
+    RandomGenerator g;
+    SeedGenerator(g, -123456);
+    EXPECT_EQ(Stars.StarList.size(), 100u);
+    EXPECT_EQ(Stars.StarList[0].Speed, NextFloat(g) * 7 + 2);
+    EXPECT_EQ(gametest::TextAt(360 - 14 * 12, 464, 14, TextStyle0), "NOW LOADING...");
+    EXPECT_EQ(plat.PresentCount, presents + 1) << "the loading screen";
+    EXPECT_TRUE(IsTrue(ScreenEffects.FadeActive));
+    EXPECT_EQ(ScreenEffects.FadeOpening, 1);
+}
+
+TEST_F(StageFlow, TheDemoShowsNoLoadingScreenAndAGameEndClearsEverything) {
+    BeginGame(PlaybackDemo, 2, 2, 0);
+    EXPECT_EQ(plat.PresentCount, 0);
+    EXPECT_EQ(MyShipCount(), 4);
+    LoopFlags.PlayEnd = True16;
+    Pacing.SlowdownEnabled = False16;
+    InitStage();
+    EXPECT_EQ(MyShipCount(), 0) << "clean-up only";
+    EXPECT_TRUE(IsTrue(Pacing.SlowdownEnabled));
+    EXPECT_EQ(plat.PresentCount, 0);
+}
+
+TEST_F(StageFlow, StageClearMovesOnAfter160Frames) {
+    // clang-format off
+    struct Row { int32_t Mode, StartStage, Stage, Lap; int32_t NextStage, NextLap; bool Ends; int32_t AllCleared; };
+    const Row rows[] = {
+        {PlaybackLive,   -1, 1, 0,  2, 0, false, 0},
+        {PlaybackLive,   -1, 4, 0,  0, 1, false, 0}, // the second lap follows the last stage
+        {PlaybackReplay, -1, 4, 0,  0, 1, false, 0},
+        {PlaybackLive,    3, 3, 0,  3, 1, false, 0}, // one stage: the same stage on the next lap
+        {PlaybackLive,   -1, 4, 1,  4, 1, true,  1}, // complete: the game-over screen ends it
+        {PlaybackLive,    3, 3, 1,  3, 1, true,  1},
+        {PlaybackDemo,    2, 2, 0,  2, 0, true,  0}, // the demo plays one stage
+        {PlaybackDemo,    2, 2, 1,  2, 1, true,  0},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SetUp();
+        BeginGame(row.Mode, row.StartStage, row.Stage, row.Lap);
+        ASSERT_TRUE(Frames(20));
+        BossState.BossDefeated = True16;
+        ASSERT_TRUE(Frames(159)) << row.Stage;
+        EXPECT_TRUE(IsTrue(GameDriver.StageClearShown));
+        EXPECT_EQ(GameFlow.StageIndex, row.Stage);
+        const bool more = Frames(1);
+        EXPECT_EQ(!more, row.Ends) << row.Mode << " " << row.StartStage << " " << row.Stage << " " << row.Lap;
+        EXPECT_EQ(GameFlow.StageIndex, row.NextStage);
+        EXPECT_EQ(GameFlow.Lap, row.NextLap);
+        EXPECT_EQ(GameDriver.AllCleared, row.AllCleared);
+        if (row.Ends) continue;
+        EXPECT_FALSE(IsTrue(GameDriver.StageClearShown));
+        EXPECT_FALSE(IsTrue(BossState.BossDefeated));
+        EXPECT_EQ(StageTimeline.StageFrame, 1) << "the new stage's first frame ran";
+        EXPECT_FLOAT_EQ(EnemyWeapons.BulletSpeedFactor, 1 + 0.2f * static_cast<float>(row.NextLap));
+    }
+}
+
+TEST_F(StageFlow, StageClearWaitsWhileABossIsPresentAndTheScrollFollowsTheBoss) {
+    BeginGame(PlaybackLive);
+    ShipRecord& boss = Pools.EnemyShipList.emplace_back();
+    boss.IsBoss = True16;
+    boss.MaxHitPoints = 900;
+    boss.HitPoints = -5;
+    boss.Dead = True16; // a dead boss still counts until it is removed
+    BossState.BossDefeated = True16;
+    CheckBossAndScroll();
+    EXPECT_TRUE(IsTrue(BossState.BossPresent));
+    EXPECT_EQ(BossState.BossMaxHp, 900);
+    EXPECT_EQ(BossState.BossHp, 0);
+    EXPECT_FLOAT_EQ(ScreenEffects.ScrollSpeed, 0.01f);
+    EXPECT_EQ(GameDriver.StageClearTimer, 0);
+    for (int i = 0; i < 2000; ++i) CheckBossAndScroll();
+    EXPECT_EQ(ScreenEffects.ScrollSpeed, 11.0f);
+    Pools.EnemyShipList.clear();
+    CheckBossAndScroll();
+    EXPECT_FLOAT_EQ(ScreenEffects.ScrollSpeed, 10.975f);
+    EXPECT_EQ(GameDriver.StageClearTimer, 1);
+}
+
+TEST_F(StageFlow, ReplayJumpsWrapAroundTheStagesTheEntryReached) {
+    // clang-format off
+    struct Row { int32_t StartStage, LastLap, LastStage, Lap, Stage; bool Next; int32_t ToLap, ToStage; };
+    const Row rows[] = {
+        {-1, 0, 2,  0, 2, true,   0, 0}, // past the last stage reached: back to the first
+        {-1, 0, 2,  0, 1, true,   0, 2},
+        {-1, 0, 2,  0, 0, false,  0, 2}, // before the first: the last stage reached
+        {-1, 1, 1,  0, 4, true,   1, 0},
+        {-1, 1, 1,  1, 0, false,  0, 4},
+        {-1, 1, 1,  1, 1, true,   0, 0},
+        { 3, 1, 3,  0, 3, true,   1, 3}, // one stage: between its laps
+        { 3, 1, 3,  1, 3, true,   0, 3},
+        { 3, 1, 3,  0, 3, false,  1, 3},
+        { 3, 1, 3,  1, 3, false,  0, 3},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SetUp();
+        GameDriver.ReplaySlot = 4;
+        Ranking.RankingTable[4] = RankingEntry{1, 0, 0, row.StartStage, row.LastLap, row.LastStage};
+        BeginGame(PlaybackReplay, row.StartStage, row.Stage, row.Lap);
+        StageTimeline.StageFrame = 77;
+        if (row.Next)
+            ReplayNextStage();
+        else
+            ReplayPrevStage();
+        EXPECT_EQ(GameFlow.Lap, row.ToLap) << row.Lap << "/" << row.Stage << (row.Next ? " next" : " prev");
+        EXPECT_EQ(GameFlow.StageIndex, row.ToStage) << row.Lap << "/" << row.Stage;
+        EXPECT_EQ(StageTimeline.StageFrame, 0) << "the stage starts anew";
+    }
+}
+
+// Ends a running game by pressing key on the given window pump.
+void PressOnPump(platform::HeadlessPlatform& plat, uint8_t key, int pump) {
+    plat.OnPump = [key, pump](platform::HeadlessPlatform& p, int n) {
+        ASSERT_LT(n, 5000) << "the game did not end";
+        if (n == pump) p.PressKey(key);
+    };
+}
+
+TEST_F(StageFlow, TheDemoChoosesOnlyAmongTheLeadingRankedGames) {
+    Ranking.RankingTable[0] = RankingEntry{1, 0, 0, -1, 1, 3}; // a full game to lap 2, stage 4
+    Ranking.RankingTable[1] = RankingEntry{1, 0, 0, 2, 1, 2};  // stage 3 on both laps
+    Ranking.RankingTable[3] = RankingEntry{1, 0, 0, 4, 0, 4};
+    std::vector<int> seen(20, 0);
+    for (uint32_t clock = 1; clock <= 40; ++clock) {
+        plat.Clock = clock * 7919;
+        PressOnPump(plat, KeySpace, plat.PumpCount + 3);
+        StartDemo();
+        const int32_t slot = GameDriver.ReplaySlot;
+        ASSERT_LT(slot, 2) << clock;
+        seen[static_cast<size_t>(slot)] += 1;
+        EXPECT_EQ(GameFlow.PlaybackMode, PlaybackDemo);
+        EXPECT_EQ(GameFlow.StartStage, GameFlow.StageIndex) << "the demo plays one stage";
+        if (slot == 1) {
+            EXPECT_EQ(GameFlow.StageIndex, 2);
+        }
+        const int32_t position = 5 * GameFlow.Lap + GameFlow.StageIndex;
+        if (slot == 0) {
+            EXPECT_LE(position, 8);
+        }
+        EXPECT_TRUE(IsTrue(ScreenEffects.FadeActive)) << "the title fades back in";
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+
+    SetUp();
+    const int pumps = plat.PumpCount;
+    StartDemo();
+    EXPECT_EQ(plat.PumpCount, pumps) << "no ranked game: no demo";
+}
+
+TEST_F(StageFlow, F12EndsALiveGameWithoutDrawingThatFrameAndClearsIt) {
+    Settings.GamesStarted = 4;
+    plat.CaptureFrames = true;
+    int presentsAtPump = -1;
+    plat.OnPump = [&presentsAtPump](platform::HeadlessPlatform& p, int n) {
+        if (n == 30) {
+            p.PressKey(KeyF12);
+            presentsAtPump = p.PresentCount;
+        }
+    };
+    GameFlow.StartStage = -1;
+    StartLiveGame();
+    EXPECT_EQ(Settings.GamesStarted, 5);
+    EXPECT_EQ(Player.Score, -1) << "not to be ranked";
+    EXPECT_EQ(Player.Lives, 2);
+    EXPECT_EQ(plat.PresentCount, presentsAtPump) << "the frame F12 ended was not drawn";
+    EXPECT_EQ(MyShipCount(), 0) << "the game state is cleared";
+    EXPECT_TRUE(IsTrue(LoopFlags.QuitRequested));
+}
+
+TEST_F(StageFlow, AReplayStartsAtTheEntrysStartStageWithItsStoredValues) {
+    Ranking.RankingTable[6] = RankingEntry{1, 9, 1, 3, 1, 3};
+    PressOnPump(plat, KeyF12, 2);
+    StartReplay(6);
+    EXPECT_EQ(GameDriver.ReplaySlot, 6);
+    EXPECT_EQ(ReplayFiles.ReplayFlag, 9);
+    EXPECT_EQ(Bomb.BombIsManual, 1);
+    EXPECT_EQ(GameFlow.StartStage, 3);
+    EXPECT_EQ(GameFlow.StageIndex, 3);
+    EXPECT_EQ(GameFlow.Lap, 0);
+    EXPECT_EQ(GameFlow.PlaybackMode, PlaybackReplay);
+}
+
+} // namespace
