@@ -1,0 +1,128 @@
+// Whole game frames on the headless platform with the generated sheets: every update, the
+// drawing and the pacing call (the virtual clock does not wait). One item is one frame, so
+// items_per_second is frames per second; the game needs 40.
+//   stage_frames_bench [--benchmark_filter=...]
+#include "game/objects/pools.h"
+#include "game/persistence/settings.h"
+#include "game/player/player_state.h"
+#include "game/render/display.h"
+#include "game/render/images.h"
+#include "game/shell/game_driver.h"
+#include "game/shell/game_flow.h"
+#include "game/shell/loop_flags.h"
+#include "game/shell/pacing.h"
+#include "platform/files.h"
+#include "platform/headless/headless_platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace md;
+
+// The generated Data/Graphics copied for this process (loading rewrites the files' first bytes).
+const fs::path& DataCopy() {
+    static const fs::path dir = [] {
+        const fs::path d = fs::temp_directory_path() / ("md_stage_bench_" + std::to_string(::getpid()));
+        fs::remove_all(d);
+        fs::create_directories(d / "Data");
+        fs::copy(fs::path(MD_BENCH_DIST_DIR) / "Data" / "Graphics", d / "Data" / "Graphics",
+                 fs::copy_options::recursive);
+        return d;
+    }();
+    return dir;
+}
+
+platform::HeadlessPlatform plat;
+
+void SetUpGame(bool windowed) {
+    plat = platform::HeadlessPlatform{};
+    plat.CaptureFrames = false;
+    platform::InstallPlatform(&plat);
+    platform::SetProgramDirForTests(DataCopy());
+    Settings = SettingsState{};
+    Settings.Windowed = windowed ? 1 : 0;
+    Settings.BgmVolume = 0;
+    Display = DisplayState{};
+    Display.DisplayBitsPerPixel = windowed ? 32 : 16;
+    Display.BackSurface = platform::CreateSurface(windowed ? 360 : 640, 480, Display.DisplayBitsPerPixel);
+    LoadImageSurface(Display.FontSurface, "Font.bmp", 256, 272, 0);
+    LoadCharacterTemplates();
+    LoadSpriteSheets();
+    LoopFlags = LoopFlagsState{};
+    Pacing = PacingState{};
+    GameFlow = GameFlowState{};
+    Player.Lives = 2;
+    Player.BombStock = 3;
+    GameFlow.PlaybackMode = PlaybackLive;
+    GameFlow.StartStage = -1;
+    StartPacing();
+    InitStage();
+}
+
+template <typename Record> void Place(Record& r, int32_t templateId, int i) {
+    BindTemplate(r, templateId);
+    r.X = static_cast<float>((i * 37) % 340);
+    r.Y = static_cast<float>((i * 53) % 460);
+    r.Blink = 1;
+}
+
+// A crowded screen: enemies on every layer, 300 enemy bullets, shots, items and explosions.
+void Crowd() {
+    for (int i = 0; i < 24; ++i) {
+        ShipRecord& e = AppendSlot(Pools.EnemyShipList);
+        BindTemplate(e, 3 + i % 21);
+        e.X = static_cast<float>((i * 61) % 300);
+        e.Y = static_cast<float>((i * 43) % 300);
+        e.Layer = i % 3;
+    }
+    for (int i = 0; i < 300; ++i) Place(AppendSlot(Pools.EnemyBulletList), 27 + i % 7, i);
+    for (int i = 0; i < 60; ++i) Place(AppendSlot(Pools.MyWeaponList), 24 + i % 3, i + 7);
+    for (int i = 0; i < 40; ++i) Place(AppendSlot(Pools.ItemList), 34, i + 11);
+    for (int i = 0; i < 30; ++i) Place(AppendSlot(Pools.BlastList), 37 + i % 2, i + 13);
+    for (int i = 0; i < 20; ++i) Place(AppendSlot(Pools.FlashList), 36, i + 17);
+    for (int i = 0; i < 40; ++i) Place(AppendSlot(Pools.DebrisList), 35, i + 19);
+}
+
+void RunFrames(benchmark::State& state, bool windowed, bool crowded) {
+    SetUpGame(windowed);
+    if (crowded) Crowd();
+    for (auto _ : state) {
+        if (!RunGameFrame()) state.SkipWithError("the game ended");
+    }
+    state.SetItemsProcessed(state.iterations());
+    platform::SetProgramDirForTests({});
+}
+
+void BM_StageStartWindowed(benchmark::State& s) {
+    RunFrames(s, true, false);
+}
+void BM_StageStartFullScreen(benchmark::State& s) {
+    RunFrames(s, false, false);
+}
+void BM_CrowdedStageWindowed(benchmark::State& s) {
+    RunFrames(s, true, true);
+}
+void BM_CrowdedStageFullScreen(benchmark::State& s) {
+    RunFrames(s, false, true);
+}
+
+BENCHMARK(BM_StageStartWindowed);
+BENCHMARK(BM_StageStartFullScreen);
+BENCHMARK(BM_CrowdedStageWindowed);
+BENCHMARK(BM_CrowdedStageFullScreen);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::remove_all(DataCopy());
+    return 0;
+}
