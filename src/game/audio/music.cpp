@@ -1,0 +1,88 @@
+#include "game/audio/music.h"
+
+#include "game/persistence/settings.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <dlfcn.h>
+#include <filesystem>
+
+namespace md {
+
+MusicBindingState MusicBinding;
+
+namespace {
+
+template <class F> void BindExport(void* lib, const std::string& file, const char* name, F& slot) {
+    void* symbol = dlsym(lib, name);
+    if (!symbol) platform::Fatal("the music library " + file + " has no function " + name);
+    slot = reinterpret_cast<F>(symbol);
+}
+
+// Opens the library at the first music call; a missing library ends the program here.
+const MusicExports& Music() {
+    if (MusicBinding.Bound) return MusicBinding.Exports;
+    const std::string file = (platform::ProgramDir() / MusicLibraryFile).string();
+    void* lib = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        const char* why = dlerror();
+        platform::Fatal("cannot load the music library " + file + (why ? std::string(": ") + why : ""));
+    }
+    MusicExports e;
+    BindExport(lib, file, "MTReadFile", e.MTReadFile);
+    BindExport(lib, file, "MTPlay", e.MTPlay);
+    BindExport(lib, file, "MTStop", e.MTStop);
+    BindExport(lib, file, "MTFadeOut", e.MTFadeOut);
+    BindExport(lib, file, "MTSetLoop", e.MTSetLoop);
+    BindExport(lib, file, "MTSetVolume", e.MTSetVolume);
+    BindExport(lib, file, "MTIsPlay", e.MTIsPlay);
+    MusicBinding.Library = lib;
+    MusicBinding.Exports = e;
+    MusicBinding.Bound = true;
+    return MusicBinding.Exports;
+}
+
+} // namespace
+
+std::string StageMusicName(int32_t stageIndex) {
+    char name[16];
+    std::snprintf(name, sizeof name, "stg%02d", static_cast<int>(stageIndex + 1));
+    return name;
+}
+
+void PlayStageMusic(const std::string& name, int16_t loopFlag) {
+    const MusicExports& mt = Music();
+    if (Settings.BgmVolume == 0) return;
+    StopMusic();
+    const std::filesystem::path path = platform::ProgramDir() / "Data" / "Bgm" / (name + ".mid");
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    mt.MTReadFile(path.string().c_str());
+    mt.MTSetLoop(loopFlag);
+    mt.MTSetVolume(25 * Settings.BgmVolume); // after the load, which resets the volume to 100
+    mt.MTPlay();
+}
+
+void StopMusic() {
+    const MusicExports& mt = Music();
+    if (mt.MTIsPlay() != 0) mt.MTStop();
+}
+
+void FadeOutMusic(int32_t milliseconds) {
+    const MusicExports& mt = Music();
+    if (mt.MTIsPlay() != 0) mt.MTFadeOut(milliseconds);
+}
+
+void UseMusicExportsForTests(const MusicExports& exports) {
+    ResetMusicBindingForTests();
+    MusicBinding.Exports = exports;
+    MusicBinding.Bound = true;
+}
+
+void ResetMusicBindingForTests() {
+    if (MusicBinding.Library) dlclose(MusicBinding.Library);
+    MusicBinding = MusicBindingState{};
+}
+
+} // namespace md
