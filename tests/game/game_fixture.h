@@ -4,6 +4,7 @@
 
 #include "render_fixtures.h"
 
+#include "game/audio/music.h"
 #include "game/input/input_state.h"
 #include "game/objects/boss_scroll.h"
 #include "game/objects/pools.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace gametest {
 
@@ -86,6 +88,45 @@ inline bool CentredTextShown(int x, int y, const std::string& text, int32_t styl
     return TextAt(x - 6 * n, y, n, style) == text;
 }
 
+// The music library's calls, logged by name (MTReadFile with its file name), and what MTIsPlay
+// answers.
+struct MusicLog {
+    static inline std::vector<std::string> Calls;
+    static inline int32_t Playing = 0;
+    static int32_t ReadFile(const char* path) {
+        Calls.push_back("MTReadFile " + std::filesystem::path(path).filename().string());
+        return 1;
+    }
+    static int32_t Play() {
+        Calls.push_back("MTPlay");
+        Playing = 1;
+        return 1;
+    }
+    static int32_t Stop() {
+        Calls.push_back("MTStop");
+        Playing = 0;
+        return 1;
+    }
+    static int32_t FadeOut(int32_t ms) {
+        Calls.push_back("MTFadeOut " + std::to_string(ms));
+        return 1;
+    }
+    static int32_t SetLoop(int32_t flag) {
+        Calls.push_back("MTSetLoop " + std::to_string(flag));
+        return 1;
+    }
+    static int32_t SetVolume(int32_t percent) {
+        Calls.push_back("MTSetVolume " + std::to_string(percent));
+        return 1;
+    }
+    static int32_t IsPlay() { return Playing; }
+    static void Install() {
+        Calls.clear();
+        Playing = 0;
+        md::UseMusicExportsForTests({ReadFile, Play, Stop, FadeOut, SetLoop, SetVolume, IsPlay});
+    }
+};
+
 // A fresh game on the headless platform: windowed, templates built, a coordinate font sheet and
 // no sprite sheets (sprites are skipped), so text and curtain tiles read back by position.
 class GameTest : public ::testing::Test {
@@ -99,8 +140,10 @@ class GameTest : public ::testing::Test {
         ResetGameState();
         md::LoadCharacterTemplates();
         UseScreenMode(true);
+        MusicLog::Install();
     }
     void TearDown() override {
+        md::ResetMusicBindingForTests();
         md::Display = md::DisplayState{};
         platform::InstallPlatform(nullptr);
     }

@@ -6,6 +6,9 @@
 #include "game/objects/random.h"
 #include "game/render/text.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -14,6 +17,14 @@ using namespace md;
 using gametest::GameTest;
 
 class StageFlow : public GameTest {};
+
+// Ends a running game by pressing key on the given window pump.
+void PressOnPump(platform::HeadlessPlatform& plat, uint8_t key, int pump) {
+    plat.OnPump = [key, pump](platform::HeadlessPlatform& p, int n) {
+        ASSERT_LT(n, 5000) << "the game did not end";
+        if (n == pump) p.PressKey(key);
+    };
+}
 
 TEST_F(StageFlow, InitStageClearsTheStageAndSeedsItFromTheClock) {
     BeginGame(PlaybackLive, -1, 2, 1);
@@ -62,6 +73,33 @@ TEST_F(StageFlow, InitStageClearsTheStageAndSeedsItFromTheClock) {
     EXPECT_EQ(plat.PresentCount, presents + 1) << "the loading screen";
     EXPECT_TRUE(IsTrue(ScreenEffects.FadeActive));
     EXPECT_EQ(ScreenEffects.FadeOpening, 1);
+}
+
+TEST_F(StageFlow, LiveAndReplayStagesPlayTheirSongLoopedTheDemoPlaysNone) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("md_game_music_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Data" / "Bgm");
+    for (const char* song : {"stg03.mid", "stg05.mid"}) std::ofstream(dir / "Data" / "Bgm" / song) << "MThd";
+    platform::SetProgramDirForTests(dir);
+    using gametest::MusicLog;
+    BeginGame(PlaybackLive, -1, 2, 0);
+    EXPECT_EQ(MusicLog::Calls,
+              (std::vector<std::string>{"MTReadFile stg03.mid", "MTSetLoop -1", "MTSetVolume 75", "MTPlay"}));
+    MusicLog::Calls.clear();
+    BeginGame(PlaybackReplay, 4, 4, 1);
+    EXPECT_EQ(MusicLog::Calls, (std::vector<std::string>{"MTStop", "MTReadFile stg05.mid", "MTSetLoop -1",
+                                                         "MTSetVolume 75", "MTPlay"}));
+    MusicLog::Calls.clear();
+    BeginGame(PlaybackDemo, 2, 2, 0);
+    EXPECT_TRUE(MusicLog::Calls.empty());
+    // The end of a game stops the song.
+    PressOnPump(plat, KeyF12, plat.PumpCount + 2);
+    GameFlow.StartStage = 4;
+    StartLiveGame();
+    EXPECT_EQ(MusicLog::Calls.back(), "MTStop");
+    EXPECT_EQ(MusicLog::Playing, 0);
+    platform::SetProgramDirForTests({});
+    fs::remove_all(dir);
 }
 
 TEST_F(StageFlow, TheDemoShowsNoLoadingScreenAndAGameEndClearsEverything) {
@@ -163,14 +201,6 @@ TEST_F(StageFlow, ReplayJumpsWrapAroundTheStagesTheEntryReached) {
         EXPECT_EQ(GameFlow.StageIndex, row.ToStage) << row.Lap << "/" << row.Stage;
         EXPECT_EQ(StageTimeline.StageFrame, 0) << "the stage starts anew";
     }
-}
-
-// Ends a running game by pressing key on the given window pump.
-void PressOnPump(platform::HeadlessPlatform& plat, uint8_t key, int pump) {
-    plat.OnPump = [key, pump](platform::HeadlessPlatform& p, int n) {
-        ASSERT_LT(n, 5000) << "the game did not end";
-        if (n == pump) p.PressKey(key);
-    };
 }
 
 TEST_F(StageFlow, TheDemoChoosesOnlyAmongTheLeadingRankedGames) {

@@ -1,5 +1,6 @@
 #include "game/shell/game_driver.h"
 
+#include "game/audio/music.h"
 #include "game/input/devices.h"
 #include "game/input/game_input.h"
 #include "game/input/input_state.h"
@@ -25,7 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace md {
@@ -33,10 +33,6 @@ namespace md {
 GameDriverState GameDriver;
 
 namespace {
-
-// Music control is not built yet: the stage songs stay silent.
-void PlayStageMusic(const std::string& name, bool loop) {}
-void StopMusic() {}
 
 constexpr int32_t StageClearFrames = 160;
 constexpr int32_t RankingSize = 20;
@@ -61,12 +57,6 @@ int32_t Negated(int32_t v) {
 const RankingEntry& ReplayEntry() {
     const int32_t slot = std::clamp(GameDriver.ReplaySlot, 0, RankingSize - 1);
     return Ranking.RankingTable[static_cast<size_t>(slot)];
-}
-
-std::string StageSongName(int32_t stageIndex) {
-    char name[16];
-    std::snprintf(name, sizeof name, "stg%02d", static_cast<int>(stageIndex + 1));
-    return name;
 }
 
 void SaveCurrentStageReplay() {
@@ -121,7 +111,7 @@ void BeginStage() {
     ResetStars();
     if (GameFlow.PlaybackMode != PlaybackDemo) {
         ShowLoadingScreen();
-        PlayStageMusic(StageSongName(GameFlow.StageIndex), true);
+        PlayStageMusic(StageMusicName(GameFlow.StageIndex), True16);
     }
     StartFadeOpen();
 }
