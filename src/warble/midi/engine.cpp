@@ -401,20 +401,26 @@ bool Player::AdvanceEvent() {
         const auto end = static_cast<uint64_t>(seq_.LoopLast * seq_.TickScale);
         if (seq_.TickCount + seq_.TicksPerEvent >= end) return false;
     }
+    return AdvanceTicks(nullptr);
+}
+
+bool Player::AdvanceTicks(const uint64_t* fixedCount) {
     bool active = false;
     std::vector<uint32_t>& tracks = seq_.ActiveTracks;
     // One internal tick at a time where an event falls due; the ticks in between in one step.
-    // TicksPerEvent is read again every step: a tempo event changes it for the rest of the period.
-    for (uint64_t i = 0; i < seq_.TicksPerEvent;) {
+    // A timer event reads TicksPerEvent again every step: a tempo event changes it for the rest of
+    // the period. A seek advances a fixed count and stops where the last track ends.
+    const auto count = [&]() -> uint64_t { return fixedCount ? *fixedCount : seq_.TicksPerEvent; };
+    for (uint64_t i = 0; i < count();) {
         if (tracks.empty()) {
-            seq_.TickCount += seq_.TicksPerEvent - i;
+            if (!fixedCount) seq_.TickCount += count() - i;
             break;
         }
         active = true;
         uint64_t least = std::numeric_limits<uint64_t>::max();
         for (uint32_t t : tracks) least = std::min(least, seq_.Tracks[t].Countdown);
         if (least > 0) {
-            const uint64_t step = std::min<uint64_t>(least, seq_.TicksPerEvent - i);
+            const uint64_t step = std::min<uint64_t>(least, count() - i);
             seq_.TickCount += step;
             for (uint32_t t : tracks) seq_.Tracks[t].Countdown -= step;
             i += step;
@@ -579,9 +585,12 @@ void Player::SeekTo(int64_t fileTicks) {
     seq_.TicksPerEvent = 1;
     seq_.Seeking = 1;
     OpenOutput();
-    const int64_t target = std::max<int64_t>(0, fileTicks * seq_.TickScale - e);
-    while (seq_.TickCount < static_cast<uint64_t>(target))
-        if (!AdvanceEvent()) break;
+    // Silently up to the tick before the target, so that the next timer event plays it.
+    const uint64_t target = static_cast<uint64_t>(std::max<int64_t>(0, fileTicks * seq_.TickScale - e));
+    if (target > seq_.TickCount) {
+        const uint64_t ticks = target - seq_.TickCount;
+        AdvanceTicks(&ticks);
+    }
     seq_.Seeking = 0;
     // Always resume with a fresh timer for the tempo reached and the channel state reached.
     seq_.Halted.store(0);

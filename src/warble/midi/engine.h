@@ -72,6 +72,7 @@ class Player {
     void Rewind();
     void StartTimer();
     bool AdvanceEvent();
+    bool AdvanceTicks(const uint64_t* fixedCount);
     void DispatchEvent(TrackRecord& track);
     void StopPlayback();
     void RestoreChannels();
