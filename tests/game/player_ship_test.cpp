@@ -93,6 +93,20 @@ TEST_F(PlayerShip, RespawnBooksALifeAndThreeBombsWhenTheFlightStarts) {
     EXPECT_EQ(Player.BombStock, 3);
 }
 
+TEST_F(PlayerShip, TheLastShipLostWaitsAHundredFramesThenTheGameEnds) {
+    for (int32_t mode : {PlaybackLive, PlaybackDemo}) {
+        SetUp();
+        BeginGame(mode, mode == PlaybackDemo ? 0 : -1);
+        Player.GameOverPending = True16;
+        ASSERT_TRUE(Frames(100));
+        EXPECT_TRUE(IsTrue(Player.PlayerHidden)) << mode;
+        ASSERT_TRUE(Frames(1));
+        EXPECT_FALSE(IsTrue(Player.PlayerHidden)) << mode;
+        EXPECT_FALSE(Frames(1)) << "the game ends on the frame the ship would start " << mode;
+        EXPECT_TRUE(IsTrue(LoopFlags.PlayEnd));
+    }
+}
+
 TEST_F(PlayerShip, InvincibilityEnds122FramesAfterItStartsAndTheBlinkInvertsEveryFrame) {
     ASSERT_TRUE(Frames(42)); // frame 42 starts it
     ASSERT_TRUE(IsTrue(Player.PlayerInvincible));
