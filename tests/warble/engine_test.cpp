@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace warble::midi;
 using warble::testing::NoteRun;
@@ -90,6 +91,9 @@ TEST_F(Engine, ReadFileAnswersOneForAnyFileItOpens) {
     EXPECT_EQ(player.Play(), 0);
     EXPECT_EQ(player.ReadFile((dir / "missing.mid").c_str()), 0);
     EXPECT_EQ(player.ReadFile(dir.c_str()), 0); // a folder is no file
+    const std::string fifo = (dir / "pipe.mid").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(player.ReadFile(fifo.c_str()), 0); // refused without waiting for a writer
     EXPECT_EQ(player.ReadFile(songPath.c_str()), 1);
     EXPECT_EQ(player.Play(), 1);
     std::filesystem::remove_all(dir);

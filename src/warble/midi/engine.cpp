@@ -88,7 +88,7 @@ int32_t Player::ReadFile(const char* path) {
     Gate g(*this);
     LoadReset();
     if (!path) return 0;
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a FIFO must not block the caller
     if (fd < 0) return 0;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
