@@ -2,6 +2,7 @@
 // drawing and the pacing call (the virtual clock does not wait). One item is one frame, so
 // items_per_second is frames per second; the game needs 40.
 //   stage_frames_bench [--benchmark_filter=...]
+#include "game/audio/music.h"
 #include "game/objects/pools.h"
 #include "game/persistence/settings.h"
 #include "game/player/player_state.h"
@@ -40,6 +41,17 @@ const fs::path& DataCopy() {
 
 platform::HeadlessPlatform plat;
 
+// Silent music exports: a stage start only asks whether a song plays.
+int32_t NoSong() {
+    return 0;
+}
+int32_t NoSongFile(const char*) {
+    return 0;
+}
+int32_t NoSongValue(int32_t) {
+    return 0;
+}
+
 void SetUpGame(bool windowed) {
     plat = platform::HeadlessPlatform{};
     plat.CaptureFrames = false;
@@ -48,6 +60,7 @@ void SetUpGame(bool windowed) {
     Settings = SettingsState{};
     Settings.Windowed = windowed ? 1 : 0;
     Settings.BgmVolume = 0;
+    UseMusicExportsForTests({NoSongFile, NoSong, NoSong, NoSongValue, NoSongValue, NoSongValue, NoSong});
     Display = DisplayState{};
     Display.DisplayBitsPerPixel = windowed ? 32 : 16;
     Display.BackSurface = platform::CreateSurface(windowed ? 360 : 640, 480, Display.DisplayBitsPerPixel);
