@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "generated.h"
 #include "smf.h"
@@ -86,6 +87,40 @@ TEST(AssetgenSongs, LoopsWithoutGapOrHangingNote) {
         EXPECT_GE(lastOff + static_cast<uint32_t>(m.Division) / 2, end) << stage;
         EXPECT_TRUE(channels.count(9)) << "stage " << stage << " has drums";
         EXPECT_GE(channels.size(), 4u) << stage;
+    }
+}
+
+// 90 s to 3 min at its tempo, and not one short loop repeated: the bars of the melody and of
+// the drums vary through the song.
+TEST(AssetgenSongs, LastsNinetySecondsToThreeMinutesWithVariedBars) {
+    for (int stage = 1; stage <= 5; ++stage) {
+        const ParsedMidi m = Load(stage);
+        const int bpm = Tempo(m);
+        ASSERT_GT(bpm, 0) << stage;
+        ASSERT_FALSE(m.Tracks.empty());
+        const double seconds = m.Tracks[0].EndTick / static_cast<double>(m.Division) * 60.0 / bpm;
+        EXPECT_GE(seconds, 90.0) << "stage " << stage;
+        EXPECT_LE(seconds, 180.0) << "stage " << stage;
+        const uint32_t bar = 4 * static_cast<uint32_t>(m.Division);
+        const uint32_t bars = m.Tracks[0].EndTick / bar;
+        // Each bar's notes on the channel (tick within the bar and key) as one fingerprint.
+        // The melody changes through most bars; the drums have at least their intro, main,
+        // half-time and fill bars.
+        const std::pair<int, size_t> wanted[] = {
+            {0, bars / 4},
+            {9, 5       }
+        };
+        for (const auto& [ch, least] : wanted) {
+            std::map<uint32_t, std::vector<uint32_t>> content;
+            for (const auto& t : m.Tracks)
+                for (const MidiEvent& e : t.Events)
+                    if ((e.Bytes[0] & 0xF0) == 0x90 && (e.Bytes[0] & 0x0F) == ch && e.Bytes[2] > 0)
+                        content[e.Tick / bar].push_back((e.Tick % bar) << 8 | e.Bytes[1]);
+            std::set<std::vector<uint32_t>> distinct;
+            for (auto& [b, notes] : content) distinct.insert(notes);
+            EXPECT_GE(distinct.size(), least)
+                << "stage " << stage << " channel " << ch + 1 << ": too few different bars";
+        }
     }
 }
 

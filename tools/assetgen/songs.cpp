@@ -1,6 +1,8 @@
 // Stage songs for a General MIDI synthesizer: lead, pad, bass, arpeggio and drums over a chord
-// plan, in four 8-bar sections (A, A with arpeggio, B, climax). The melody is a seeded walk that
-// lands on chord tones on the beats; phrases 1 and 3 of a section share their shape.
+// plan, in sections: intro, A, B, bridge, A again (higher, doubled), climax and a turnaround
+// that leads back to the intro. The melody is a seeded walk that lands on chord tones on the
+// beats; within an 8-bar period phrases 1 and 3 share their shape, and the second A restates
+// the first A's theme.
 #include "songs.h"
 
 #include <algorithm>
@@ -124,16 +126,34 @@ void LeadPhrase(MidiTrack& t, const Harmony& h, const std::array<int, 8>& chords
     }
 }
 
-void DrumBar(MidiTrack& t, uint32_t at, bool sixteenths, bool fill, bool crash, bool driving) {
+// How a section plays its drums.
+enum class Groove { Intro, Basic, Driving, HalfTime };
+
+void DrumBar(MidiTrack& t, uint32_t at, Groove g, bool sixteenths, bool fill, bool crash) {
+    constexpr int Ride = 51;
     for (int i = 0; i < 8; ++i) {
         const uint32_t s = at + static_cast<uint32_t>(i) * Eighth;
         if (fill && i >= 6) continue;
-        if (i == 0 || i == 4 || (driving && (i == 3 || i == 7)))
-            t.Note(s, Sixteenth, DrumCh, Kick, i % 4 ? 90 : 110);
-        if (i == 2 || i == 6) t.Note(s, Sixteenth, DrumCh, Snare, 108);
-        const int hat = i == 7 && !driving ? OpenHat : ClosedHat;
-        t.Note(s, Sixteenth, DrumCh, hat, i % 2 ? 64 : 84);
-        if (sixteenths) t.Note(s + Sixteenth, Sixteenth, DrumCh, ClosedHat, 52);
+        switch (g) {
+        case Groove::Intro: // four on the floor, no backbeat yet
+            if (i % 2 == 0) t.Note(s, Sixteenth, DrumCh, Kick, i == 0 ? 110 : 92);
+            t.Note(s, Sixteenth, DrumCh, i % 2 ? OpenHat : ClosedHat, i % 2 ? 58 : 70);
+            break;
+        case Groove::HalfTime: // kick on one, snare on three, ride eighths
+            if (i == 0 || i == 5) t.Note(s, Sixteenth, DrumCh, Kick, i == 0 ? 108 : 84);
+            if (i == 4) t.Note(s, Sixteenth, DrumCh, Snare, 104);
+            t.Note(s, Sixteenth, DrumCh, Ride, i % 2 ? 60 : 78);
+            break;
+        default: {
+            const bool driving = g == Groove::Driving;
+            if (i == 0 || i == 4 || (driving && (i == 3 || i == 7)))
+                t.Note(s, Sixteenth, DrumCh, Kick, i % 4 ? 90 : 110);
+            if (i == 2 || i == 6) t.Note(s, Sixteenth, DrumCh, Snare, 108);
+            const int hat = i == 7 && !driving ? OpenHat : ClosedHat;
+            t.Note(s, Sixteenth, DrumCh, hat, i % 2 ? 64 : 84);
+            if (sixteenths) t.Note(s + Sixteenth, Sixteenth, DrumCh, ClosedHat, 52);
+        }
+        }
     }
     if (crash) t.Note(at, Beat, DrumCh, Crash, 100);
     if (fill) {
@@ -157,6 +177,90 @@ int StageSongTempo(int stage) {
     return Plans[std::clamp(stage, 0, 4)].Bpm;
 }
 
+namespace {
+
+enum class Part { Intro, A, B, Bridge, Climax, Turn };
+struct Section {
+    Part Kind;
+    int Bars;
+};
+constexpr Section Form[] = {
+    {Part::Intro,  4 },
+    {Part::A,      16},
+    {Part::B,      16},
+    {Part::Bridge, 8 },
+    {Part::A,      16},
+    {Part::Climax, 8 },
+    {Part::Turn,   4 }
+};
+static_assert([] {
+    int n = 0;
+    for (const Section& s : Form) n += s.Bars;
+    return n;
+}() == SongBars);
+
+// clang-format off
+constexpr std::array<int, 8> BridgeMajor = {3, 3, 4, 4, 5, 5, 1, 4};
+constexpr std::array<int, 8> BridgeMinor = {5, 5, 6, 6, 3, 3, 4, 4};
+constexpr const char* Sustained[] = {"x---x---x---x---", "x-------x---x---", "x---x---x-------", "x-------x-------"};
+// clang-format on
+
+// The lead's part in one 8-bar period: four 2-bar phrases; phrases 1 and 3 start from the same
+// place so that equal seeds and rhythms play equal notes.
+struct Period {
+    const char* Rhythms[4];
+    uint64_t Seeds[4];
+};
+
+void PlayPeriod(MidiTrack& t, const Harmony& h, const std::array<int, 8>& chords, int bar,
+                const Period& period, int octaveUp, int velocity, int doubleCh) {
+    int pos = 2;
+    for (int phrase = 0; phrase < 4; ++phrase) {
+        if (phrase == 2) pos = 2;
+        if (!period.Rhythms[phrase]) continue;
+        LeadPhrase(t, h, chords, bar + 2 * phrase, period.Rhythms[phrase], period.Seeds[phrase], pos,
+                   octaveUp, velocity, doubleCh);
+    }
+}
+
+void BassBar(MidiTrack& t, const SongPlan& plan, uint32_t at, int rootKey, Part kind) {
+    constexpr int shape[8] = {0, 0, 12, 0, 0, 7, 12, 0};
+    switch (kind) {
+    case Part::Intro:
+        for (int i = 0; i < 4; ++i)
+            t.Note(at + static_cast<uint32_t>(i) * Beat, Beat - 40, BassCh, rootKey + (i == 3 ? 12 : 0),
+                   i == 0 ? 110 : 96);
+        return;
+    case Part::Bridge:
+        t.Note(at, 2 * Beat - 30, BassCh, rootKey, 108);
+        t.Note(at + 2 * Beat, Beat - 30, BassCh, rootKey + 7, 96);
+        t.Note(at + 3 * Beat, Beat - 30, BassCh, rootKey + 12, 96);
+        return;
+    default: {
+        // Driving eighths on the root with octave and fifth pushes; sixteenths in the climax.
+        const bool busy = kind == Part::Climax && plan.SixteenthHats;
+        const uint32_t step = busy ? Sixteenth : Eighth;
+        for (int i = 0; i < (busy ? 16 : 8); ++i) {
+            const int k = busy ? shape[(i / 2) % 8] : shape[i];
+            t.Note(at + static_cast<uint32_t>(i) * step, step - 20, BassCh, rootKey + k,
+                   i % 4 == 0 ? 112 : 96);
+        }
+    }
+    }
+}
+
+void ArpBar(MidiTrack& t, const SongPlan& plan, uint32_t at, const std::array<int, 3>& chord, bool eighths) {
+    const int n = eighths ? 8 : 16;
+    const uint32_t step = eighths ? Eighth : Sixteenth;
+    for (int i = 0; i < n; ++i) {
+        const int s = chord[static_cast<size_t>(i % 3)] + 12 * ((i / 3) % 2);
+        t.Note(at + static_cast<uint32_t>(i) * step, step - 10, ArpCh, plan.Tonic + s % 24,
+               i % 4 == 0 ? 70 : 56);
+    }
+}
+
+} // namespace
+
 std::vector<uint8_t> ComposeStageSong(int stage) {
     const SongPlan& plan = Plans[std::clamp(stage, 0, 4)];
     const Harmony h{plan};
@@ -173,45 +277,83 @@ std::vector<uint8_t> ComposeStageSong(int stage) {
     SetUp(arp, ArpCh, plan.Arp, 56, 90, 50);
     SetUp(drums, DrumCh, -1, 110, 64, 20);
 
-    int pos = 2;
-    for (int section = 0; section < 4; ++section) {
-        const auto& chords = section == 2 ? plan.ChordsB : plan.ChordsA;
-        const int first = section * 8;
-        const int octaveUp = section == 3 ? 1 : 0;
-        // Phrases 1 and 3 share a rhythm and a walk; phrase 4 closes on a long note.
-        const int rhythmA = rng.Below(5), rhythmB = (rhythmA + 1 + rng.Below(4)) % 5;
-        const uint64_t walk = rng.Next();
-        for (int phrase = 0; phrase < 4; ++phrase) {
-            const char* rhythm = phrase == 3 ? Cadence : Rhythms[phrase == 1 ? rhythmB : rhythmA];
-            const uint64_t seed = phrase == 1 ? walk + 1 : phrase == 3 ? walk + 3 : walk;
-            if (phrase == 2) pos = 2;
-            LeadPhrase(lead, h, chords, first + 2 * phrase, rhythm, seed, pos, octaveUp,
-                       section == 3 ? 104 : 92, section >= 2 && plan.Double >= 0 ? DoubleCh : -1);
+    // The themes: A's two periods (the second answers the first), B's two, and the bridge's.
+    auto pick = [&] { return Rhythms[rng.Below(static_cast<int>(std::size(Rhythms)))]; };
+    const char *a1 = pick(), *a2 = pick(), *a3 = pick(), *b1 = pick(), *b2 = pick(), *b3 = pick();
+    const uint64_t wa = rng.Next(), wb = rng.Next(), wc = rng.Next();
+    const Period themeA[2] = {
+        {{a1, a2, a1, Cadence}, {wa, wa + 1, wa, wa + 3}    },
+        {{a1, a2, a3, Cadence}, {wa, wa + 1, wa + 5, wa + 7}}
+    };
+    const Period themeB[2] = {
+        {{b1, b2, b1, Cadence}, {wb, wb + 1, wb, wb + 3}},
+        {{b1, b3, b1, Cadence}, {wb, wb + 2, wb, wb + 4}}
+    };
+    const Period bridge = {
+        {Sustained[0], Sustained[1], Sustained[2], Sustained[3]},
+        {wc,           wc + 1,       wc + 2,       wc + 3      }
+    };
+    const Period turn = {
+        {Cadence, nullptr, nullptr, nullptr},
+        {wa + 3,  0,       0,       0      }
+    };
+    const bool doubled = plan.Double >= 0;
+    const bool driving = stage >= 2;
+
+    int first = 0, passA = 0;
+    for (const Section& sec : Form) {
+        const std::array<int, 8>& chords = sec.Kind == Part::B || sec.Kind == Part::Climax ? plan.ChordsB
+                                           : sec.Kind == Part::Bridge
+                                               ? (plan.Minor ? BridgeMinor : BridgeMajor)
+                                               : plan.ChordsA;
+        // The turnaround plays the second half of A's chords, ending on the chord before the top.
+        const int chordOffset = sec.Kind == Part::Turn ? 4 : 0;
+        switch (sec.Kind) {
+        case Part::A:
+            for (int p = 0; p < 2; ++p)
+                PlayPeriod(lead, h, chords, first + 8 * p, themeA[p], passA, passA ? 102 : 92,
+                           passA && doubled ? DoubleCh : -1);
+            ++passA;
+            break;
+        case Part::B:
+            for (int p = 0; p < 2; ++p)
+                PlayPeriod(lead, h, chords, first + 8 * p, themeB[p], 0, 96,
+                           p == 1 && doubled ? DoubleCh : -1);
+            break;
+        case Part::Bridge: PlayPeriod(lead, h, chords, first, bridge, 0, 84, -1); break;
+        case Part::Climax:
+            PlayPeriod(lead, h, chords, first, themeB[1], 1, 106, doubled ? DoubleCh : -1);
+            break;
+        case Part::Turn: {
+            std::array<int, 8> tail{};
+            for (int b = 0; b < 8; ++b)
+                tail[static_cast<size_t>(b)] = chords[static_cast<size_t>((b + 4) % 8)];
+            PlayPeriod(lead, h, tail, first, turn, 0, 88, -1);
+            break;
         }
-        for (int b = 0; b < 8; ++b) {
+        case Part::Intro: break;
+        }
+        for (int b = 0; b < sec.Bars; ++b) {
             const uint32_t at = static_cast<uint32_t>(first + b) * Bar;
-            const int degree = chords[static_cast<size_t>(b)];
+            const int degree = chords[static_cast<size_t>((b + chordOffset) % 8)];
             const auto chord = h.ChordSemis(degree);
-            for (int s : chord) pad.Note(at, Bar, PadCh, plan.Tonic - 12 + (s % 12 + 12) % 12, 52);
-            // Bass: driving eighths on the root, with octave and fifth pushes.
-            const int root = plan.Tonic - 36 + (chord[0] % 12 + 12) % 12;
-            constexpr int shape[8] = {0, 0, 12, 0, 0, 7, 12, 0};
-            const bool busy = section == 3 && plan.SixteenthHats;
-            for (int i = 0; i < (busy ? 16 : 8); ++i) {
-                const uint32_t step = busy ? Sixteenth : Eighth;
-                const int k = busy ? shape[(i / 2) % 8] : shape[i];
-                bass.Note(at + static_cast<uint32_t>(i) * step, step - 20, BassCh, root + k,
-                          i % 4 == 0 ? 112 : 96);
-            }
-            if (section == 1 || section == 3)
-                for (int i = 0; i < 16; ++i) {
-                    const int s = chord[static_cast<size_t>(i % 3)] + 12 * ((i / 3) % 2);
-                    arp.Note(at + static_cast<uint32_t>(i) * Sixteenth, Sixteenth - 10, ArpCh,
-                             plan.Tonic + s % 24, i % 4 == 0 ? 70 : 56);
-                }
-            DrumBar(drums, at, plan.SixteenthHats || section == 3, b == 7, b == 0,
-                    stage >= 2 || section == 3);
+            const int padVelocity = sec.Kind == Part::Bridge ? 64 : 52;
+            for (int s : chord) pad.Note(at, Bar, PadCh, plan.Tonic - 12 + (s % 12 + 12) % 12, padVelocity);
+            BassBar(bass, plan, at, plan.Tonic - 36 + (chord[0] % 12 + 12) % 12, sec.Kind);
+            const bool arpOn = sec.Kind != Part::A || passA == 2 || b >= 8;
+            if (arpOn) ArpBar(arp, plan, at, chord, sec.Kind == Part::Bridge || sec.Kind == Part::Intro);
+            const bool last = b == sec.Bars - 1;
+            const Groove groove = sec.Kind == Part::Intro    ? Groove::Intro
+                                  : sec.Kind == Part::Bridge ? Groove::HalfTime
+                                  : driving || sec.Kind == Part::Climax || passA == 2 || sec.Kind == Part::B
+                                      ? Groove::Driving
+                                      : Groove::Basic;
+            const bool sixteenths =
+                plan.SixteenthHats || sec.Kind == Part::Climax || (sec.Kind == Part::A && passA == 2);
+            const bool crash = b % 8 == 0 || (sec.Kind == Part::Climax && b % 4 == 0);
+            DrumBar(drums, at, groove, sixteenths, last || b % 8 == 7, crash);
         }
+        first += sec.Bars;
     }
     return EncodeSmf(SongDivision, {conductor, lead, pad, bass, arp, drums}, SongTicks);
 }
