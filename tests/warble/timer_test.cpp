@@ -118,4 +118,69 @@ TEST(RealTimePlayback, MessagesGoOutOnTheirTimerEventsAtAbsoluteDeadlines) {
     ExpectAbsoluteDeadlines(timer.Log(), 10ms);
 }
 
+TEST(ThreadTimer, AnEventMissedByAWholePeriodIsSkippedNotQueued) {
+    ThreadTimer timer;
+    timer.KeepLog(64);
+    static std::atomic<int> calls{0};
+    calls = 0;
+    const uint32_t id = timer.Start(
+        10,
+        [](void*, uint32_t) {
+            if (++calls == 3) std::this_thread::sleep_for(35ms);
+        },
+        nullptr);
+    ASSERT_TRUE(WaitFor([] { return calls >= 6; }));
+    timer.Cancel(id);
+    timer.WaitIdle();
+    const auto log = timer.Log();
+    ASSERT_GE(log.size(), 4u);
+    // Event 3 overran its next three deadlines: the next event is the one due when it returned,
+    // with no burst of the missed ones.
+    EXPECT_GE(log[3].Index - log[2].Index, 3u);
+    EXPECT_GE(timer.SkippedEvents(), 2u);
+    ExpectAbsoluteDeadlines(log, 10ms);
+}
+
+// An output that notices two senders inside it at once.
+class OverlapProbe final : public MidiOutput {
+  public:
+    bool Open() override { return Enter(), open_ = true, Leave(), true; }
+    void Close() override { Enter(), open_ = false, Leave(); }
+    bool IsOpen() const override { return open_; }
+    void SendShort(uint32_t) override { Enter(), Leave(); }
+    int32_t SendLong(const uint8_t*, uint32_t) override { return Enter(), Leave(), kLongSent; }
+    void Reset() override { Enter(), Leave(); }
+    std::atomic<int> Overlaps{0};
+
+  private:
+    void Enter() {
+        if (inside_.fetch_add(1) != 0) ++Overlaps;
+        std::this_thread::yield(); // widen the window
+    }
+    void Leave() { inside_.fetch_sub(1); }
+    std::atomic<int> inside_{0};
+    bool open_ = false;
+};
+
+TEST(RealTimePlayback, ExportsNeverRunBesideATick) {
+    ThreadTimer timer;
+    OverlapProbe out;
+    Player player(out, timer);
+    const auto image = warble::testing::NoteRun(40, 30).Image();
+    player.ReadBytes(image.data(), image.size());
+    player.Play();
+    const auto until = std::chrono::steady_clock::now() + 300ms;
+    uint8_t info[24];
+    for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
+        player.SetVolume(50 + i % 50);
+        player.GetPlayInfo(16 + i % 16, info);
+        if (i % 400 == 399) player.SetPlayCount(i % 600); // restarts the timer: not too often
+        if (i % 777 == 776) player.Stop(), player.Cont();
+        std::this_thread::sleep_for(100us); // a tick that meets a working export is skipped
+    }
+    player.Stop();
+    EXPECT_EQ(out.Overlaps.load(), 0);
+    EXPECT_GT(player.TimerEvents(), 0u);
+}
+
 } // namespace
