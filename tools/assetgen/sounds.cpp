@@ -141,6 +141,16 @@ std::vector<float> Explosion(float seconds, float body0, float body1, float brig
     return Finish(t, 0.8f);
 }
 
+// The largest explosion: the common blast over a long low rumble and a second, later burst.
+std::vector<float> LargestExplosion() {
+    Track t(1.95f);
+    Noise(t, 0, 1.95f, 4500, 120, 1.0f, 4.0f, 10);
+    Noise(t, 0.18f, 1.2f, 3000, 150, 0.6f, 4.5f, 11);
+    Tone(t, 0, 1.7f, 110, 28, Wave::Sine, 0.8f, 0.003f, 3.0f);
+    Tone(t, 0, 0.4f, 220, 60, Wave::Triangle, 0.25f, 0.002f, 5);
+    return Finish(t, 0.8f);
+}
+
 } // namespace
 
 std::vector<float> SynthesiseEffect(int index) {
@@ -152,10 +162,10 @@ std::vector<float> SynthesiseEffect(int index) {
     case 4: return Bomb();
     case 5: return EnemyShotA();
     case 6: return EnemyShotB();
-    case 7: return Explosion(1.1f, 220, 35, 5000, 7);   // MS_Blast
-    case 8: return Explosion(0.35f, 200, 70, 7000, 8);  // ES_Blast_00
-    case 9: return Explosion(0.65f, 150, 45, 6000, 9);  // ES_Blast_01
-    default: return Explosion(1.5f, 110, 30, 4500, 10); // ES_Blast_02
+    case 7: return Explosion(1.1f, 220, 35, 5000, 7);  // MS_Blast
+    case 8: return Explosion(0.35f, 200, 70, 7000, 8); // ES_Blast_00
+    case 9: return Explosion(0.65f, 150, 45, 6000, 9); // ES_Blast_01
+    default: return LargestExplosion();                // ES_Blast_02
     }
 }
 
