@@ -472,42 +472,75 @@ void PaintBoss(Painter& p) {
     Light(p, {12, 50}, 2, AmberLight);
 }
 
-// An arm or side part; gx, gy the screen offset of its main gun from the centre.
+// An arm or side part; gx, gy the screen offset of its main gun from the centre. A tapering
+// armoured limb: a shoulder joint towards the body, a dark spine with a glowing conduit, armour
+// plates on the outer side, and the gun at its lower end.
 void PaintArm(Painter& p, float w, float h, float gx, float gy, bool left) {
     p.Angle = 90 * Deg;
     const float hw = w / 2 - 2, hh = h / 2 - 2;
     const float s = left ? 1.0f : -1.0f; // local y towards the body is -s
     // Local: x down the screen, y = -screen x.
     const std::vector<Vec> outline = {
-        {hh,         -s * hw * 0.2f},
-        {hh * 0.6f,  -s * hw       },
-        {-hh * 0.7f, -s * hw       },
-        {-hh,        -s * hw * 0.3f},
-        {-hh,        s * hw * 0.9f },
-        {hh * 0.3f,  s * hw        },
-        {hh,         s * hw * 0.6f },
+        {-hh,        -s * hw * 0.25f},
+        {-hh * 0.8f, -s * hw        },
+        {hh * 0.3f,  -s * hw * 0.75f},
+        {hh * 0.85f, -s * hw * 0.4f },
+        {hh,         s * hw * 0.05f },
+        {hh * 0.85f, s * hw * 0.55f },
+        {hh * 0.1f,  s * hw         },
+        {-hh * 0.7f, s * hw * 0.95f },
+        {-hh,        s * hw * 0.5f  },
     };
     p.Poly(outline, Steel, {-0.4f, s * 0.4f}, 0.5f);
-    // Armour plates down the arm, each lit a little differently.
+    // The spine, darker, with a conduit glowing in the core's colour.
+    p.Poly(
+        {
+            {-hh * 0.9f, -s * hw * 0.3f},
+            {hh * 0.75f, -s * hw * 0.2f},
+            {hh * 0.75f, s * hw * 0.15f},
+            {-hh * 0.9f, s * hw * 0.3f }
+    },
+        Gunmetal, {-0.2f, 0}, 0.3f);
+    p.Line({-hh * 0.85f, 0}, {hh * 0.7f, 0}, std::max(1.5f, w / 24), Hex(0x903040));
     for (int i = 0; i < 3; ++i) {
-        const float x0 = -hh * 0.8f + static_cast<float>(i) * hh * 0.5f, x1 = x0 + hh * 0.42f;
+        const Vec node{-hh * 0.55f + static_cast<float>(i) * hh * 0.55f, 0};
+        p.Glow(node, w / 10, Hex(0xFFC0B0), Hex(0xFF3030), 0.55f);
+    }
+    // Armour plates on the outer side, each lit a little differently, with a pale edge.
+    for (int i = 0; i < 3; ++i) {
+        const float x0 = -hh * 0.82f + static_cast<float>(i) * hh * 0.52f, x1 = x0 + hh * 0.44f;
+        const float inner = s * hw * 0.38f, outer = s * hw * (0.88f - 0.12f * static_cast<float>(i));
         p.Poly(
             {
-                {x1, -s * hw * 0.75f},
-                {x0, -s * hw * 0.75f},
-                {x0, s * hw * 0.7f  },
-                {x1, s * hw * 0.7f  }
+                {x1, inner                },
+                {x0, inner                },
+                {x0, outer                },
+                {x1, outer - s * hw * 0.1f}
         },
-            i % 2 ? Gunmetal : Hex(0x70788A), {-0.3f, s * 0.3f}, 0.4f);
+            i % 2 ? Hex(0x8A92A6) : Hex(0x9AA4B8), {-0.5f, s * 0.5f}, 0.45f);
+        p.Line({x0, inner}, {x0, outer}, 1.0f, Hex(0xD8E0F0), 0.7f);
+    }
+    // Inner plates towards the body, darker.
+    for (int i = 0; i < 2; ++i) {
+        const float x0 = -hh * 0.35f + static_cast<float>(i) * hh * 0.5f, x1 = x0 + hh * 0.4f;
+        p.Poly(
+            {
+                {x1, -s * hw * 0.36f},
+                {x0, -s * hw * 0.36f},
+                {x0, -s * hw * 0.7f },
+                {x1, -s * hw * 0.62f}
+        },
+            Hex(0x5C6478), {-0.3f, -s * 0.3f}, 0.35f);
     }
     // The joint that faces the body, glowing.
-    const Vec joint{-hh * 0.45f, -s * hw * 0.85f};
-    p.Ellipse(joint, w / 9, w / 9, Hex(0x303444), {}, 0);
+    const Vec joint{-hh * 0.55f, -s * hw * 0.72f};
+    p.Ellipse(joint, w / 8, w / 8, Hex(0x384050), {-0.5f, -0.5f}, 0.4f);
     p.Glow(joint, w / 7, Hex(0xFFFFFF), Hex(0xFF3030), 0.8f);
     const Vec gun = FromScreen(std::clamp(gx, -hw + 5, hw - 5), std::clamp(gy, -hh + 6, hh - 6));
     p.Line({gun.X - 6, gun.Y}, {std::min(hh, gun.X + 8), gun.Y}, std::min(w, h) / 9, Hex(0x484C5C));
     Turret(p, gun, std::min(w, h) / 10);
     Light(p, {-hh * 0.85f, s * hw * 0.5f}, 1.8f, AmberLight);
+    Light(p, {hh * 0.35f, s * hw * 0.72f}, 1.4f, AmberLight);
 }
 
 } // namespace

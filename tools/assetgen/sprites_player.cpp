@@ -62,12 +62,12 @@ void PaintShip(Painter& p, int frame) {
     const float bank = static_cast<float>(frame - 2) / 2.0f; // -1 full left .. 1 full right
     p.Angle = -90 * Deg;
     // The wing that dips is foreshortened and turned from the light.
-    const float kl = 1.0f - 0.22f * std::max(0.0f, -bank) - 0.06f * std::max(0.0f, bank);
-    const float kr = 1.0f - 0.22f * std::max(0.0f, bank) - 0.06f * std::max(0.0f, -bank);
-    const float shift = bank * 2.0f;
+    const float kl = 1.0f - 0.42f * std::max(0.0f, -bank) - 0.08f * std::max(0.0f, bank);
+    const float kr = 1.0f - 0.42f * std::max(0.0f, bank) - 0.08f * std::max(0.0f, -bank);
+    const float shift = bank * 3.0f;
     p.Origin.X += shift;
-    ShipSide(p, kl, 1.0f - 0.15f * std::max(0.0f, -bank) + 0.08f * std::max(0.0f, bank), 1);
-    ShipSide(p, kr, 1.0f - 0.15f * std::max(0.0f, bank) + 0.08f * std::max(0.0f, -bank), -1);
+    ShipSide(p, kl, 1.0f - 0.3f * std::max(0.0f, -bank) + 0.1f * std::max(0.0f, bank), 1);
+    ShipSide(p, kr, 1.0f - 0.3f * std::max(0.0f, bank) + 0.1f * std::max(0.0f, -bank), -1);
     // Spine, canopy and engines.
     p.Poly(
         {
@@ -78,8 +78,8 @@ void PaintShip(Painter& p, int frame) {
             {10,  2 * kr }
     },
         Hex(0xD8E0F0), {-0.3f, 0});
-    p.Ellipse({9, -bank * 1.2f}, 7, 3.2f, Canopy, {0.5f, 0}, 0.5f);
-    p.Ellipse({11, -bank * 1.2f - 1}, 2.5f, 1.2f, Hex(0xF0FCFF), {}, 0);
+    p.Ellipse({9, -bank * 2.2f}, 7, 3.2f, Canopy, {0.5f, 0}, 0.5f);
+    p.Ellipse({11, -bank * 2.2f - 1}, 2.5f, 1.2f, Hex(0xF0FCFF), {}, 0);
     for (float s : {-1.0f, 1.0f}) {
         const float k = s < 0 ? kl : kr;
         p.Ellipse({-23, 5 * s * k}, 2.2f, 2.2f, Hex(0x404860), {}, 0);
