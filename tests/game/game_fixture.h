@@ -6,9 +6,9 @@
 
 #include "game/audio/music.h"
 #include "game/input/input_state.h"
-#include "game/objects/boss_scroll.h"
+#include "game/shell/boss_scroll.h"
 #include "game/objects/pools.h"
-#include "game/objects/stars.h"
+#include "game/render/stars.h"
 #include "game/persistence/settings.h"
 #include "game/player/player_state.h"
 #include "game/render/display.h"

@@ -3,7 +3,7 @@
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
-#include "game/objects/stars.h"
+#include "game/render/stars.h"
 #include "game/player/player_ship.h"
 #include "game/player/player_state.h"
 #include "game/render/display.h"

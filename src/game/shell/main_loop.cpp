@@ -2,43 +2,36 @@
 
 #include "game/input/devices.h"
 #include "game/render/display.h"
+#include "game/render/fade.h"
+#include "game/render/present.h"
+#include "game/render/stars.h"
+#include "game/shell/game_driver.h"
+#include "game/shell/game_flow.h"
 #include "game/shell/loop_flags.h"
 #include "game/shell/pacing.h"
 #include "game/shell/startup.h"
-#include "platform/platform.h"
 
 namespace md {
 
 namespace {
 
-constexpr uint8_t KeyEscape = 1;
-constexpr uint8_t KeyF12 = 88;
-
-// Until the title screen exists: Escape ends the program, F12 requests the quit of every loop.
+// Until the title screen and the stage select exist, the title starts a full live game at once,
+// and another when that one ends; F12 or closing the window ends the program.
 void HandleTitleInput() {
-    platform::KeyEvent events[8];
-    const int n = platform::Plat().ReadKeyEvents(events, 8);
-    for (int i = 0; i < n; ++i) {
-        if (!events[i].Down) continue;
-        if (events[i].Code == KeyF12) {
-            RequestQuitAll();
-            return;
-        }
-        if (events[i].Code == KeyEscape) {
-            LoopFlags.QuitRequested = True16;
-            return;
-        }
-    }
+    GameFlow.StartStage = -1;
+    StartLiveGame();
 }
 
 void DrawTitle() {
     ClearDrawingSurface();
-    platform::Plat().Present(Display.BackSurface);
+    PresentFrame();
 }
 
 } // namespace
 
 void MainLoop() {
+    ResetStars();
+    StartFadeOpen();
     FlushKeyboardBuffer();
     LoopFlags.QuitRequested = False16;
     StartPacing();

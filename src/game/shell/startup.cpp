@@ -2,6 +2,7 @@
 
 #include "game/persistence/settings.h"
 #include "game/render/display.h"
+#include "game/render/stars.h"
 #include "game/shell/game_flow.h"
 #include "game/shell/loop_flags.h"
 #include "game/shell/main_loop.h"
@@ -93,7 +94,7 @@ void SetUpWindow() {
     Display.PlayfieldRect = platform::Rect{0, 0, 360, 480};
     P().DisableScreenSaver();
     Pacing.SlowdownEnabled = True16;
-    Startup.StarCount = 100;
+    Stars.StarCount = 100;
     ReseedRandomStep(-static_cast<int32_t>(P().NowMs()));
     CreateFontsStep();
 }

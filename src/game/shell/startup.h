@@ -12,7 +12,6 @@ struct StartupState {
     int16_t InitDone = 0;
     std::array<int32_t, 5> WindowOuterWidths{};
     std::array<int32_t, 5> WindowOuterHeights{};
-    int32_t StarCount = 100;
     // Names of the start-up and shut-down steps as they run, when a test asks for them.
     std::vector<std::string>* StepLog = nullptr;
 };

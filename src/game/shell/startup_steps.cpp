@@ -8,6 +8,7 @@
 #include "game/render/display.h"
 #include "game/render/gdi_text.h"
 #include "game/render/images.h"
+#include "game/render/present.h"
 #include "platform/platform.h"
 
 namespace md {
@@ -29,7 +30,9 @@ void LoadFontSheet() {
     LoadImageSurface(Display.FontSurface, "Font.bmp", 256, 272, 0);
 }
 
-void ShowLoadingScreenStep() {} // "NOW LOADING..." arrives with the frame composition
+void ShowLoadingScreenStep() {
+    ShowLoadingScreen();
+}
 
 void LoadCharacterTemplatesStep() {
     LoadCharacterTemplates();

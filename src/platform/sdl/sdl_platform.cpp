@@ -72,6 +72,7 @@ void SdlPlatform::WaitUntil(uint32_t deadline) {
 
 void SdlPlatform::CreateMainWindow(int clientWidth, int clientHeight) {
     if (window_) return;
+    focused_ = true;
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth, clientHeight,
                                SDL_WINDOW_SHOWN);
     if (!window_) Fatal(std::string("cannot create the window: ") + SDL_GetError());
@@ -139,8 +140,10 @@ void SdlPlatform::Minimise() {
     if (window_) SDL_MinimizeWindow(window_);
 }
 
+// A new window counts as in front until the window system says otherwise: focus arrives a little
+// after the window is shown, and the first frames must not read that as a loss.
 bool SdlPlatform::HasFocus() {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    return window_ && focused_;
 }
 
 bool SdlPlatform::IsMinimised() {
@@ -154,6 +157,8 @@ void SdlPlatform::PumpEvents() {
         case SDL_QUIT: closeRequested_ = true; break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

@@ -60,6 +60,7 @@ class SdlPlatform : public Platform {
     std::vector<int> mouse_;
     std::vector<uint32_t> upload_;
     bool closeRequested_ = false;
+    bool focused_ = true;
 };
 
 } // namespace platform

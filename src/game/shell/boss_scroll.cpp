@@ -1,4 +1,4 @@
-#include "game/objects/boss_scroll.h"
+#include "game/shell/boss_scroll.h"
 
 #include "game/objects/pools.h"
 #include "game/render/screen_effects.h"

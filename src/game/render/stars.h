@@ -14,6 +14,7 @@ struct Star {
 };
 
 struct StarState {
+    int32_t StarCount = 100;
     std::vector<Star> StarList;
 };
 

@@ -1,8 +1,7 @@
-#include "game/objects/stars.h"
+#include "game/render/stars.h"
 
 #include "game/objects/random.h"
 #include "game/render/screen_effects.h"
-#include "game/shell/startup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +27,7 @@ void PlaceStar(Star& s, bool anywhere) {
 } // namespace
 
 void ResetStars() {
-    Stars.StarList.assign(static_cast<size_t>(std::max<int32_t>(Startup.StarCount, 0)), Star{});
+    Stars.StarList.assign(static_cast<size_t>(std::max<int32_t>(Stars.StarCount, 0)), Star{});
     for (Star& s : Stars.StarList) PlaceStar(s, true);
 }
 
