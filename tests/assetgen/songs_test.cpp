@@ -90,8 +90,8 @@ TEST(AssetgenSongs, LoopsWithoutGapOrHangingNote) {
     }
 }
 
-// 90 s to 3 min at its tempo, and not one short loop repeated: the bars of the melody and of
-// the drums vary through the song.
+// 90 s to 3 min at its tempo, in singable registers, and not one short loop repeated: the bars of the melody
+// and of the drums vary through the song.
 TEST(AssetgenSongs, LastsNinetySecondsToThreeMinutesWithVariedBars) {
     for (int stage = 1; stage <= 5; ++stage) {
         const ParsedMidi m = Load(stage);
@@ -103,6 +103,13 @@ TEST(AssetgenSongs, LastsNinetySecondsToThreeMinutesWithVariedBars) {
         EXPECT_LE(seconds, 180.0) << "stage " << stage;
         const uint32_t bar = 4 * static_cast<uint32_t>(m.Division);
         const uint32_t bars = m.Tracks[0].EndTick / bar;
+        // No voice screams: every melodic note lies between G1 and C7.
+        for (const auto& t : m.Tracks)
+            for (const MidiEvent& e : t.Events)
+                if ((e.Bytes[0] & 0xF0) == 0x90 && (e.Bytes[0] & 0x0F) != 9) {
+                    EXPECT_GE(e.Bytes[1], 31) << "stage " << stage;
+                    EXPECT_LE(e.Bytes[1], 96) << "stage " << stage << " channel " << (e.Bytes[0] & 0x0F) + 1;
+                }
         // Each bar's notes on the channel (tick within the bar and key) as one fingerprint.
         // The melody changes through most bars; the drums have at least their intro, main,
         // half-time and fill bars.

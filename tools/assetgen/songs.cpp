@@ -31,7 +31,7 @@ struct SongPlan {
 
 // clang-format off
 constexpr SongPlan Plans[] = {
-    {"Moonrise Launch",   142, 74, false, {0, 4, 5, 3, 0, 4, 3, 4}, {5, 3, 0, 4, 5, 3, 4, 4}, 80, -1, 89, 38, 81, false, 11},
+    {"Moonrise Launch",   142, 74, false, {0, 4, 5, 3, 0, 4, 3, 4}, {5, 3, 0, 4, 5, 3, 4, 4}, 80, 62, 89, 38, 81, false, 11},
     {"Tidal Wreckage",    150, 69, true,  {0, 5, 2, 6, 0, 5, 2, 6}, {3, 0, 5, 4, 3, 0, 5, 4}, 62, -1, 90, 38, 81, false, 22},
     {"Ember Reef",        156, 76, true,  {0, 6, 5, 6, 0, 6, 5, 4}, {5, 6, 0, 0, 3, 6, 4, 4}, 30, 62, 91, 39, 81, true,  33},
     {"Iron Nocturne",     162, 72, true,  {0, 6, 5, 4, 0, 6, 5, 4}, {3, 4, 5, 6, 3, 4, 5, 4}, 80, 61, 89, 38, 81, true,  44},
@@ -250,12 +250,12 @@ void BassBar(MidiTrack& t, const SongPlan& plan, uint32_t at, int rootKey, Part 
 }
 
 void ArpBar(MidiTrack& t, const SongPlan& plan, uint32_t at, const std::array<int, 3>& chord, bool eighths) {
+    const int base = plan.Tonic >= 72 ? plan.Tonic - 12 : plan.Tonic; // two octaves up from here
     const int n = eighths ? 8 : 16;
     const uint32_t step = eighths ? Eighth : Sixteenth;
     for (int i = 0; i < n; ++i) {
         const int s = chord[static_cast<size_t>(i % 3)] + 12 * ((i / 3) % 2);
-        t.Note(at + static_cast<uint32_t>(i) * step, step - 10, ArpCh, plan.Tonic + s % 24,
-               i % 4 == 0 ? 70 : 56);
+        t.Note(at + static_cast<uint32_t>(i) * step, step - 10, ArpCh, base + s % 24, i % 4 == 0 ? 70 : 56);
     }
 }
 
@@ -298,6 +298,9 @@ std::vector<uint8_t> ComposeStageSong(int stage) {
         {wa + 3,  0,       0,       0      }
     };
     const bool doubled = plan.Double >= 0;
+    // The lead's later sections go up an octave where that stays below C7; high tunes are
+    // doubled an octave down instead.
+    const int up = plan.Tonic <= 69 ? 1 : 0;
     const bool driving = stage >= 2;
 
     int first = 0, passA = 0;
@@ -311,7 +314,7 @@ std::vector<uint8_t> ComposeStageSong(int stage) {
         switch (sec.Kind) {
         case Part::A:
             for (int p = 0; p < 2; ++p)
-                PlayPeriod(lead, h, chords, first + 8 * p, themeA[p], passA, passA ? 102 : 92,
+                PlayPeriod(lead, h, chords, first + 8 * p, themeA[p], passA * up, passA ? 102 : 92,
                            passA && doubled ? DoubleCh : -1);
             ++passA;
             break;
@@ -322,7 +325,7 @@ std::vector<uint8_t> ComposeStageSong(int stage) {
             break;
         case Part::Bridge: PlayPeriod(lead, h, chords, first, bridge, 0, 84, -1); break;
         case Part::Climax:
-            PlayPeriod(lead, h, chords, first, themeB[1], 1, 106, doubled ? DoubleCh : -1);
+            PlayPeriod(lead, h, chords, first, themeB[1], up, 106, doubled ? DoubleCh : -1);
             break;
         case Part::Turn: {
             std::array<int, 8> tail{};
