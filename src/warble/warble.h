@@ -41,4 +41,7 @@ WARBLE_API int32_t MTSendLongMsg(const void* bytes, int32_t length); /* 0 sent o
 }
 #endif
 
+/* The wave half of the interface. */
+#include "warble/warble_wave.h"
+
 #endif
