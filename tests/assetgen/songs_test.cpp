@@ -131,6 +131,28 @@ TEST(AssetgenSongs, LastsNinetySecondsToThreeMinutesWithVariedBars) {
     }
 }
 
+// The melody (channel 1) agrees with the harmony (channel 2, one chord a bar): the notes it
+// strikes on a bar's first beat belong to that bar's chord.
+TEST(AssetgenSongs, MelodyLandsOnTheChordOfEachBar) {
+    for (int stage = 1; stage <= 5; ++stage) {
+        const ParsedMidi m = Load(stage);
+        const uint32_t bar = 4 * static_cast<uint32_t>(m.Division);
+        std::map<uint32_t, std::set<int>> chord; // bar -> pitch classes
+        std::vector<std::pair<uint32_t, int>> downbeats;
+        for (const auto& t : m.Tracks)
+            for (const MidiEvent& e : t.Events) {
+                if ((e.Bytes[0] & 0xF0) != 0x90 || e.Bytes[2] == 0 || e.Tick % bar) continue;
+                if ((e.Bytes[0] & 0x0F) == 1) chord[e.Tick / bar].insert(e.Bytes[1] % 12);
+                if ((e.Bytes[0] & 0x0F) == 0) downbeats.push_back({e.Tick / bar, e.Bytes[1] % 12});
+            }
+        ASSERT_GE(downbeats.size(), 20u) << stage;
+        size_t inChord = 0;
+        for (const auto& [b, pc] : downbeats) inChord += chord[b].count(pc);
+        EXPECT_GE(inChord * 10, downbeats.size() * 9) << "stage " << stage << ": " << inChord << " of "
+                                                      << downbeats.size() << " downbeats fit the chord";
+    }
+}
+
 // A song restarting from its top restates each voice: every melodic channel it plays gets its
 // program at time 0.
 TEST(AssetgenSongs, EveryMelodicChannelChoosesItsProgramAtTheStart) {

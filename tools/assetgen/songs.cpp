@@ -86,9 +86,10 @@ constexpr const char* Rhythms[] = {
 constexpr const char* Cadence = "x-x-x-x-x-------";
 // clang-format on
 
-// One 2-bar phrase of the lead from bar `bar`, a walk over scale steps that starts near `pos`.
-void LeadPhrase(MidiTrack& t, const Harmony& h, const std::array<int, 8>& chords, int bar, const char* rhythm,
-                uint64_t seed, int& pos, int octaveUp, int velocity, int doubleCh) {
+// One 2-bar phrase of the lead from bar `bar`, over chords[chordBar] and the one after, a walk
+// over scale steps that starts near `pos`.
+void LeadPhrase(MidiTrack& t, const Harmony& h, const std::array<int, 8>& chords, int bar, int chordBar,
+                const char* rhythm, uint64_t seed, int& pos, int octaveUp, int velocity, int doubleCh) {
     Rng rng(seed);
     const int n = 16;
     int dir = rng.Below(2) ? 1 : -1; // the walk's heading, turned now and then and at the range's ends
@@ -96,8 +97,7 @@ void LeadPhrase(MidiTrack& t, const Harmony& h, const std::array<int, 8>& chords
         if (rhythm[i] != 'x') continue;
         int len = 1;
         while (i + len < n && rhythm[i + len] == '-') ++len;
-        const int b = bar + i / 8;
-        const int degree = chords[static_cast<size_t>(b % 8)];
+        const int degree = chords[static_cast<size_t>((chordBar + i / 8) % 8)];
         const bool strong = i % 2 == 0;
         if (rng.Uniform() < 0.3f) dir = -dir;
         const int step = 1 + rng.Below(2);
@@ -205,21 +205,25 @@ constexpr std::array<int, 8> BridgeMinor = {5, 5, 6, 6, 3, 3, 4, 4};
 constexpr const char* Sustained[] = {"x---x---x---x---", "x-------x---x---", "x---x---x-------", "x-------x-------"};
 // clang-format on
 
-// The lead's part in one 8-bar period: four 2-bar phrases; phrases 1 and 3 start from the same
-// place so that equal seeds and rhythms play equal notes.
+// The lead's part in one 8-bar period: four 2-bar phrases, each from its rhythm, its walk seed
+// and the scale step it starts near (phrases 2 and 4 continue from where the previous one
+// ended). Equal rhythm, seed and start play equal notes; a higher start replays the shape as a
+// sequence.
 struct Period {
     const char* Rhythms[4];
     uint64_t Seeds[4];
+    int Starts[2] = {2, 2}; // phrases 1 and 3
 };
 
+// A period from bar `bar`, whose first bar has chords[0].
 void PlayPeriod(MidiTrack& t, const Harmony& h, const std::array<int, 8>& chords, int bar,
                 const Period& period, int octaveUp, int velocity, int doubleCh) {
-    int pos = 2;
+    int pos = period.Starts[0];
     for (int phrase = 0; phrase < 4; ++phrase) {
-        if (phrase == 2) pos = 2;
+        if (phrase == 2) pos = period.Starts[1];
         if (!period.Rhythms[phrase]) continue;
-        LeadPhrase(t, h, chords, bar + 2 * phrase, period.Rhythms[phrase], period.Seeds[phrase], pos,
-                   octaveUp, velocity, doubleCh);
+        LeadPhrase(t, h, chords, bar + 2 * phrase, 2 * phrase, period.Rhythms[phrase], period.Seeds[phrase],
+                   pos, octaveUp, velocity, doubleCh);
     }
 }
 
@@ -282,12 +286,12 @@ std::vector<uint8_t> ComposeStageSong(int stage) {
     const char *a1 = pick(), *a2 = pick(), *a3 = pick(), *b1 = pick(), *b2 = pick(), *b3 = pick();
     const uint64_t wa = rng.Next(), wb = rng.Next(), wc = rng.Next();
     const Period themeA[2] = {
-        {{a1, a2, a1, Cadence}, {wa, wa + 1, wa, wa + 3}    },
-        {{a1, a2, a3, Cadence}, {wa, wa + 1, wa + 5, wa + 7}}
+        {{a1, a2, a1, Cadence},     {wa, wa + 1, wa, wa + 3}},
+        { {a1, a3, a1, Cadence}, {wa, wa + 5, wa, wa + 7},                   {2, 4}}
     };
     const Period themeB[2] = {
-        {{b1, b2, b1, Cadence}, {wb, wb + 1, wb, wb + 3}},
-        {{b1, b3, b1, Cadence}, {wb, wb + 2, wb, wb + 4}}
+        {{b1, b2, b1, Cadence},     {wb, wb + 1, wb, wb + 3}},
+        { {b1, b3, b1, Cadence}, {wb, wb + 2, wb, wb + 4},                   {2, 0}}
     };
     const Period bridge = {
         {Sustained[0], Sustained[1], Sustained[2], Sustained[3]},
