@@ -131,6 +131,24 @@ TEST(AssetgenSongs, LastsNinetySecondsToThreeMinutesWithVariedBars) {
     }
 }
 
+// Each stage is busier than the one before: more notes struck a second.
+TEST(AssetgenSongs, IntensityRisesTowardsTheLastStage) {
+    double previous = 0;
+    for (int stage = 1; stage <= 5; ++stage) {
+        const ParsedMidi m = Load(stage);
+        ASSERT_FALSE(m.Tracks.empty());
+        const int bpm = Tempo(m);
+        ASSERT_GT(bpm, 0);
+        int notes = 0;
+        for (const auto& t : m.Tracks)
+            for (const MidiEvent& e : t.Events) notes += (e.Bytes[0] & 0xF0) == 0x90 && e.Bytes[2] > 0;
+        const double seconds = m.Tracks[0].EndTick / static_cast<double>(m.Division) * 60.0 / bpm;
+        const double rate = notes / seconds;
+        EXPECT_GT(rate, previous) << "stage " << stage;
+        previous = rate;
+    }
+}
+
 // The melody (channel 1) agrees with the harmony (channel 2, one chord a bar): the notes it
 // strikes on a bar's first beat belong to that bar's chord.
 TEST(AssetgenSongs, MelodyLandsOnTheChordOfEachBar) {
