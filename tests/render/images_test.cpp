@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
@@ -110,6 +111,24 @@ TEST_F(ImagesTest, StoredSignedAndReadOnlyFilesLoadAlikeAndEndStored) {
     EXPECT_FALSE(plain.ColourKeyed);
 }
 
+// An installed game may sit in a folder its player cannot write: the image still loads, and the
+// file is left untouched in its stored form.
+TEST_F(ImagesTest, FileThePlayerCannotWriteLoadsFromMemory) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file that its user cannot write";
+    const DecodedImage img = Image(2, 1, {0x123456, 0x00FF00});
+    const fs::path path = Store("Font.bmp", img);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto loadAsAnotherUser = [&] {
+        // Not the owner any more: the file can neither be written nor made writable.
+        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0) std::_Exit(2);
+        platform::Surface s;
+        LoadImageSurface(s, "Font.bmp", 2, 1, 0);
+        const bool stored = FirstBytes(path) == std::vector<uint8_t>({0, 0});
+        std::_Exit(s.Pixels32 == img.Pixels && stored ? 0 : 3);
+    };
+    EXPECT_EXIT(loadAsAnotherUser(), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(ImagesTest, SixteenBitDisplayLoadsRgb565) {
     rendertest::UseScreenMode(false);
     Store("D.bmp", Image(2, 1, {0xFF0000, 0x0408FF}));
@@ -138,7 +157,7 @@ TEST_F(ImagesTest, FailuresAreFatalAndNameTheFile) {
              fs::resize_file(p, 40);
          },                                                                                     "file too short"        },
         {"empty file", [this] { bmptest::WriteFile(Dir / "Data" / "Graphics" / "X.bmp", {}); },
-         "cannot open"                                                                                                  },
+         "file too short"                                                                                               },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -8,6 +8,7 @@
 #include "platform/single_instance.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,12 +18,35 @@ using platform::HeadlessPlatform;
 
 constexpr uint8_t KeyF12 = 88;
 
+// A private copy of the generated Data folder: loading an image touches its file, and other test
+// programs load the same files at the same time.
+const std::filesystem::path& ProgramDirCopy() {
+    struct Copy {
+        std::filesystem::path Dir =
+            std::filesystem::temp_directory_path() / ("md_shell_" + std::to_string(::getpid()));
+        Copy() {
+            std::filesystem::remove_all(Dir);
+            std::filesystem::create_directories(Dir);
+            std::filesystem::copy(std::filesystem::path(MD_TEST_DIST_DIR) / "Data", Dir / "Data",
+                                  std::filesystem::copy_options::recursive);
+            std::filesystem::create_symlink(std::filesystem::path(MD_TEST_DIST_DIR) / "libwarble.so",
+                                            Dir / "libwarble.so");
+        }
+        ~Copy() {
+            std::error_code ec;
+            std::filesystem::remove_all(Dir, ec);
+        }
+    };
+    static const Copy copy;
+    return copy.Dir;
+}
+
 class Shell : public ::testing::Test {
   protected:
     void SetUp() override {
         plat = HeadlessPlatform{};
         platform::InstallPlatform(&plat);
-        platform::SetProgramDirForTests(MD_TEST_DIST_DIR);
+        platform::SetProgramDirForTests(ProgramDirCopy());
         md::Settings = md::SettingsState{};
         md::Startup = md::StartupState{};
         md::LoopFlags = md::LoopFlagsState{};

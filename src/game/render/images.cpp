@@ -31,21 +31,24 @@ bool WriteSignature(const fs::path& path, uint8_t first, uint8_t second) {
 // Reads one image file in its stored form into a surface of the display's depth.
 platform::Surface ReadImage(const std::string& fileName, int32_t width, int32_t height) {
     const fs::path path = GraphicsPath(fileName);
-    if (!RestoreImageSignature(path)) platform::Fatal("cannot open image file " + path.string());
-    const auto bytes = platform::ReadWholeFile(path);
+    // Where the file cannot be written (a read-only installation), the signature is restored in
+    // the bytes read instead: the file stays in its stored form either way.
+    const bool restoredOnDisk = RestoreImageSignature(path);
+    auto bytes = platform::ReadWholeFile(path);
+    if (!bytes) platform::Fatal("cannot open image file " + path.string());
+    if (!restoredOnDisk && bytes->size() >= 2) {
+        (*bytes)[0] = 'B';
+        (*bytes)[1] = 'M';
+    }
     DecodedImage image;
     std::string error;
-    bool ok = false;
-    if (!bytes)
-        error = "cannot read the file";
-    else
-        ok = DecodeBmp(bytes->data(), bytes->size(), image, error);
+    bool ok = DecodeBmp(bytes->data(), bytes->size(), image, error);
     if (ok && (image.Width != width || image.Height != height)) {
         ok = false;
         error = "image is " + std::to_string(image.Width) + " x " + std::to_string(image.Height) +
                 ", expected " + std::to_string(width) + " x " + std::to_string(height);
     }
-    const bool cleared = ClearImageSignature(path);
+    const bool cleared = !restoredOnDisk || ClearImageSignature(path);
     if (!ok) platform::Fatal("cannot load image " + path.string() + ": " + error);
     if (!cleared) platform::Fatal("cannot clear the signature of image file " + path.string());
 
