@@ -1,3 +1,4 @@
+#include "game/objects/pools.h"
 #include "game/player/player_state.h"
 #include "game/shell/loop_flags.h"
 #include "game/shell/pacing.h"
@@ -20,10 +21,14 @@ class Pacing : public ::testing::Test {
     void TearDown() override { platform::InstallPlatform(nullptr); }
 
     // Length of one paced frame in virtual milliseconds, after `work` ms of frame work.
+    // A bullet count of -1 paces by the live enemy bullets of the pool.
     uint32_t Frame(int32_t bullets, uint32_t work = 0) {
         plat.Clock += work;
         const uint32_t before = plat.Clock - work;
-        md::PaceFrameWith(bullets);
+        if (bullets < 0)
+            md::PaceFrame();
+        else
+            md::PaceFrameWith(bullets);
         return plat.Clock - before;
     }
 
@@ -120,6 +125,16 @@ TEST(QuitRequest, SetsEveryEndFlagAndUnranksTheGame) {
                          f.RankingEnd, f.NameEntryDone})
         EXPECT_EQ(flag, md::True16);
     EXPECT_EQ(md::Player.Score, -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Pacing, PaceFrameCountsTheLiveEnemyBullets) {
+    md::Pools.EnemyBulletList.assign(350, md::CharacterRecord{});
+    EXPECT_EQ(Frame(-1), 33u);
+    md::Pools.EnemyBulletList.clear();
 }
 
 } // namespace

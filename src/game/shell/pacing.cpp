@@ -1,6 +1,6 @@
 #include "game/shell/pacing.h"
 
-#include "game/shell/enemy_bullet_count.h"
+#include "game/objects/pools.h"
 #include "platform/platform.h"
 
 #include <cmath>
@@ -21,7 +21,7 @@ void StartPacing() {
 }
 
 void PaceFrame() {
-    PaceFrameWith(LiveEnemyBulletCount());
+    PaceFrameWith(EnemyBulletCount());
 }
 
 void PaceFrameWith(int32_t liveEnemyBullets) {
