@@ -1,5 +1,5 @@
 // Stage songs for a General MIDI synthesizer: lead, pad, bass, arpeggio and drums over a chord
-// plan, in sections: intro, A, B, bridge, A again (higher, doubled), climax and a turnaround
+// plan, in sections: intro, A, B, bridge, A again (higher or doubled), climax and a turnaround
 // that leads back to the intro. The melody is a seeded walk that lands on chord tones on the
 // beats; within an 8-bar period phrases 1 and 3 share their shape, and the second A restates
 // the first A's theme.
