@@ -184,7 +184,8 @@ int DrawTinyText(Image& img, int x, int y, const std::string& text, uint32_t col
 Image PaintContactSheet(const std::string& sheetFile, const Image& sheet) {
     for (const SheetInfo& info : SpriteSheetTable)
         if (sheetFile == info.File) return SpriteContactSheet(info, sheet);
-    return FontContactSheet(sheet);
+    if (sheetFile == "Font.bmp") return FontContactSheet(sheet);
+    return WithHeader(sheet, sheetFile, {});
 }
 
 std::vector<Asset> ContactSheets(const std::vector<Asset>& generated, std::string* error) {
