@@ -1,3 +1,4 @@
+#include "game/objects/random.h"
 #include "game/persistence/settings.h"
 #include "game/render/display.h"
 #include "game/shell/loop_flags.h"
@@ -217,6 +218,31 @@ TEST(SingleInstance, SecondLockOnTheSameNameFailsUntilTheFirstIsReleased) {
     }
     platform::SingleInstanceLock again(name);
     EXPECT_TRUE(again.Acquired());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Shell, WindowSetUpSeedsTheGeneratorWithTheNegatedClock) {
+    struct Row {
+        uint32_t clock;
+        int32_t seed;
+    };
+    const Row rows[] = {
+        {1000,        -1000    },
+        {0,           0        },
+        {0x80000000u, INT32_MIN},
+        {0xFFFFFFFFu, 1        }
+    };
+    for (const Row& r : rows) {
+        SetUp();
+        md::ReseedRandom(r.seed);
+        const float expected[3] = {md::Rnd(), md::Rnd(), md::Rnd()};
+        plat.Clock = r.clock;
+        OpenWindowed(0);
+        for (float e : expected) EXPECT_EQ(md::Rnd(), e) << r.clock;
+    }
 }
 
 } // namespace

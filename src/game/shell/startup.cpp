@@ -95,7 +95,8 @@ void SetUpWindow() {
     P().DisableScreenSaver();
     Pacing.SlowdownEnabled = True16;
     Stars.StarCount = 100;
-    ReseedRandomStep(-static_cast<int32_t>(P().NowMs()));
+    // Negated with wrap-around: the clock can read the one value whose negation overflows.
+    ReseedRandomStep(static_cast<int32_t>(0u - P().NowMs()));
     CreateFontsStep();
 }
 
