@@ -5,16 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bytes.h"
+
 namespace assetgen {
 
 namespace {
-
-void Put32Be(std::vector<uint8_t>& b, uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) b.push_back((v >> s) & 0xFF);
-}
-uint32_t Get32Be(const uint8_t* p) {
-    return (static_cast<uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
-}
 
 void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
     Put32Be(out, static_cast<uint32_t>(data.size()));
@@ -25,11 +20,6 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 }
 
 constexpr uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-std::nullopt_t Fail(std::string* error, const char* why) {
-    if (error) *error = why;
-    return std::nullopt;
-}
 
 int Paeth(int a, int b, int c) {
     const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bytes.h"
+
 namespace assetgen {
 
 namespace {
@@ -16,18 +18,6 @@ void PutVarLen(std::vector<uint8_t>& b, uint32_t v) {
     } while (v);
     while (n > 1) b.push_back(tmp[--n] | 0x80);
     b.push_back(tmp[0]);
-}
-void Put32Be(std::vector<uint8_t>& b, uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) b.push_back((v >> s) & 0xFF);
-}
-void Put16Be(std::vector<uint8_t>& b, uint32_t v) {
-    b.push_back((v >> 8) & 0xFF);
-    b.push_back(v & 0xFF);
-}
-
-std::nullopt_t Fail(std::string* error, const char* why) {
-    if (error) *error = why;
-    return std::nullopt;
 }
 
 } // namespace

@@ -4,34 +4,17 @@
 #include <cmath>
 #include <cstring>
 
+#include "bytes.h"
+
 namespace assetgen {
 
 namespace {
 
-void Put16(std::vector<uint8_t>& b, uint32_t v) {
-    b.push_back(v & 0xFF);
-    b.push_back((v >> 8) & 0xFF);
-}
-void Put32(std::vector<uint8_t>& b, uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
 void PutTag(std::vector<uint8_t>& b, const char* tag) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
 }
-uint32_t Get16(const std::vector<uint8_t>& b, size_t at) {
-    return b[at] | (b[at + 1] << 8);
-}
-uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
-    return Get16(b, at) | (static_cast<uint32_t>(Get16(b, at + 2)) << 16);
-}
 bool TagIs(const std::vector<uint8_t>& b, size_t at, const char* tag) {
     return std::memcmp(&b[at], tag, 4) == 0;
-}
-
-std::nullopt_t Fail(std::string* error, const char* why) {
-    if (error) *error = why;
-    return std::nullopt;
 }
 
 } // namespace
