@@ -193,5 +193,15 @@ TEST_F(SpritesTest, DrawCursorAnimatesOneStepPerCallAndDrawsAtItsPlace) {
     EXPECT_EQ(c.X, 2.0f);
     EXPECT_EQ(c.Y, 120.0f);
     EXPECT_EQ(platform::GetPixel(Display.BackSurface, 2, 120), CoordinatePixel(64, 0)); // frame 2
+
+    // Full screen: column + 140, and a screen shake does not move the cursor.
+    rendertest::UseScreenMode(false);
+    Display.SpriteSheets[Sheet] = platform::CreateSurface(128, 96, 16);
+    platform::FillSurface(Display.SpriteSheets[Sheet], 0x1234);
+    Display.ShakeOffset = {3, -2};
+    DrawCursor(2, 120);
+    EXPECT_EQ(platform::GetPixel(Display.BackSurface, 142, 120), 0x1234u);
+    EXPECT_EQ(platform::GetPixel(Display.BackSurface, 141, 120), 0u);
+    EXPECT_EQ(platform::GetPixel(Display.BackSurface, 142, 119), 0u);
     Cursor = CursorState{};
 }

@@ -11,7 +11,7 @@ void DrawCursor(float x, float y) {
     StepAnimation(Cursor.MenuCursor);
     Cursor.MenuCursor.X = x;
     Cursor.MenuCursor.Y = y;
-    DrawCharacterSprite(Cursor.MenuCursor);
+    DrawUnshakenSprite(Cursor.MenuCursor);
 }
 
 } // namespace md

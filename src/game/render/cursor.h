@@ -11,7 +11,8 @@ struct CursorState {
 
 extern CursorState Cursor;
 
-// Advances the cursor's animation by one step and draws it at playfield position (x, y).
+// Advances the cursor's animation by one step and draws it at playfield position (x, y); the
+// screen shake does not move it.
 void DrawCursor(float x, float y);
 
 } // namespace md

@@ -12,18 +12,18 @@ namespace {
 
 // The sprite algorithm shared by both record types: floor of the position, the frame's cell
 // (in the flash half while Flash is set), clipping against the playfield, shake in full screen.
-template <typename Record> void DrawSprite(const Record& r) {
+template <typename Record> void DrawSprite(const Record& r, bool shaken) {
     if (r.SheetIndex < 0 || r.SheetIndex >= SpriteSheetCount || r.FramesPerRow <= 0) return;
     const std::size_t sheetIndex = static_cast<std::size_t>(r.SheetIndex);
     const platform::Surface& sheet = Display.SpriteSheets[sheetIndex];
     if (sheet.Empty()) return;
     // Far off the playfield (or not a number): nothing to draw, and no integer overflow.
     if (!(std::fabs(r.X) < 1.0e7f && std::fabs(r.Y) < 1.0e7f)) return;
-    const bool fullScreen = PlayfieldOffsetX() != 0;
+    // The shake applies in full screen only.
+    const PixelOffset shake = shaken && PlayfieldOffsetX() != 0 ? Display.ShakeOffset : PixelOffset{};
 
     int32_t dx = static_cast<int32_t>(std::floor(r.X));
-    int32_t dy = static_cast<int32_t>(std::floor(r.Y));
-    if (fullScreen) dy += Display.ShakeOffset.Y;
+    int32_t dy = static_cast<int32_t>(std::floor(r.Y)) + shake.Y;
 
     const int32_t column = r.Frame % r.FramesPerRow, row = r.Frame / r.FramesPerRow;
     platform::Rect src;
@@ -48,17 +48,19 @@ template <typename Record> void DrawSprite(const Record& r) {
     if (src.Right <= src.Left || src.Bottom <= src.Top) return;
     if (src.Left < 0 || src.Top < 0 || src.Right > sheet.Width || src.Bottom > sheet.Height) return;
 
-    const int32_t x = fullScreen ? dx + PlayfieldOffsetX() + Display.ShakeOffset.X : dx;
-    CopyKeyed(Display.BackSurface, x, dy, sheet, src);
+    CopyKeyed(Display.BackSurface, dx + PlayfieldOffsetX() + shake.X, dy, sheet, src);
 }
 
 } // namespace
 
 void DrawShipSprite(const ShipRecord& ship) {
-    DrawSprite(ship);
+    DrawSprite(ship, true);
 }
 void DrawCharacterSprite(const CharacterRecord& rec) {
-    DrawSprite(rec);
+    DrawSprite(rec, true);
+}
+void DrawUnshakenSprite(const CharacterRecord& rec) {
+    DrawSprite(rec, false);
 }
 
 } // namespace md

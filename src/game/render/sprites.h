@@ -10,5 +10,7 @@ inline constexpr int32_t PlayfieldHeight = 480;
 
 void DrawShipSprite(const ShipRecord& ship);
 void DrawCharacterSprite(const CharacterRecord& rec);
+// The same without the screen shake (the menu cursor).
+void DrawUnshakenSprite(const CharacterRecord& rec);
 
 } // namespace md
