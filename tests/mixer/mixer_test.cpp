@@ -204,6 +204,14 @@ TEST(Mixer, PlaysOnceOrLooping) {
     out = Pull(m, 1);
     EXPECT_EQ(out[0], 0);
     EXPECT_FALSE(m.IsPlaying(id));
+
+    // A loop shorter than one step of the cursor wraps within itself.
+    const int tiny = m.CreateBuffer(Ramp(3, 10, 1000));
+    m.SetFrequency(tiny, 100000); // 100 frames of the sound per device frame
+    m.Play(tiny, true);
+    out = Pull(m, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(out[2 * i], 10 * (i * 100 % 3)) << i;
+    EXPECT_EQ(m.Position(tiny), 400u % 3 * 4);
 }
 
 TEST(Mixer, LimitsAndBadIds) {

@@ -224,7 +224,7 @@ void Mixer::RenderVoice(Voice& v, float* acc, int frames, Clock::time_point now)
                 v.Frac = 0;
                 return;
             }
-            v.Index -= v.Frames;
+            v.Index %= v.Frames; // a step can span several loops of a short sound
         }
     }
 }
