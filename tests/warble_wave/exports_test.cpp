@@ -51,8 +51,8 @@ TEST_F(WaveExports, LoadsAndPlaysThroughTheExports) {
     spec.Data = ConstantFrames(22050, 500, 500);
     const std::vector<uint8_t> image = MakeWav(spec);
     auto readBytes = Fn<int32_t(int32_t, const void*, int32_t)>("WBReadBytes");
-    const int32_t first = readBytes(45, image.data(), 2);
-    EXPECT_EQ(readBytes(30, image.data(), 2), first == 1 ? 0 : 0);
+    EXPECT_EQ(readBytes(45, image.data(), 2), 1); // slot 30, loaded for the first time
+    EXPECT_EQ(readBytes(30, image.data(), 2), 0);
     EXPECT_EQ(Fn<int32_t(int32_t)>("WBGetBufferSize")(30), 22050 * 4);
     EXPECT_EQ(Fn<int32_t(int32_t)>("WBPlay")(30), 1);
     EXPECT_EQ(Fn<int32_t(int32_t, int32_t)>("WBSetPitch")(30, 50), 2);
