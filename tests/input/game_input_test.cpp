@@ -176,18 +176,19 @@ TEST_F(GameInput, PadButtonsPauseOrEndTheDemo) {
     using namespace md;
     struct Row {
         int32_t Mode;
-        int Button; // just pressed
+        uint32_t Buttons; // just pressed, bit 0 = button 1
         bool Pause, PlayEnd;
     };
     // clang-format off
     const Row rows[] = {
-        {PlaybackLive,   1, false, false}, // shot 1, shot 2 and bomb play the game
-        {PlaybackLive,   2, false, false},
-        {PlaybackLive,   3, false, false},
-        {PlaybackLive,   4, true,  false},
-        {PlaybackLive,   6, true,  false},
-        {PlaybackReplay, 1, true,  false},
-        {PlaybackDemo,   2, false, true },
+        {PlaybackLive,   0b000001, false, false}, // shot 1, shot 2 and bomb play the game
+        {PlaybackLive,   0b000010, false, false},
+        {PlaybackLive,   0b000100, false, false},
+        {PlaybackLive,   0b001000, true,  false},
+        {PlaybackLive,   0b100000, true,  false},
+        {PlaybackLive,   0b001001, true,  false}, // a game button beside it does not hide button 4
+        {PlaybackReplay, 0b000001, true,  false},
+        {PlaybackDemo,   0b000010, false, true },
     };
     // clang-format on
     for (const Row& r : rows) {
@@ -196,13 +197,13 @@ TEST_F(GameInput, PadButtonsPauseOrEndTheDemo) {
         Mode(r.Mode);
         ReplayStream.ReplayInput.assign(10, 0);
         ReplayStream.ReplayLength = 10;
-        plat.Pad.Buttons = 1u << (r.Button - 1);
+        plat.Pad.Buttons = r.Buttons;
         Frame();
-        EXPECT_EQ(opened.size(), r.Pause ? 1u : 0u) << r.Mode << "/" << r.Button;
-        EXPECT_EQ(IsTrue(LoopFlags.PlayEnd), r.PlayEnd) << r.Mode << "/" << r.Button;
-        EXPECT_EQ(TakeSelectSound(), r.Pause || r.PlayEnd) << r.Mode << "/" << r.Button;
+        EXPECT_EQ(opened.size(), r.Pause ? 1u : 0u) << r.Mode << "/" << r.Buttons;
+        EXPECT_EQ(IsTrue(LoopFlags.PlayEnd), r.PlayEnd) << r.Mode << "/" << r.Buttons;
+        EXPECT_EQ(TakeSelectSound(), r.Pause || r.PlayEnd) << r.Mode << "/" << r.Buttons;
         Frame(); // held, not pressed: nothing more
-        EXPECT_EQ(opened.size(), r.Pause ? 1u : 0u) << r.Mode << "/" << r.Button;
+        EXPECT_EQ(opened.size(), r.Pause ? 1u : 0u) << r.Mode << "/" << r.Buttons;
         TearDown();
     }
 }
@@ -296,6 +297,13 @@ TEST_F(GameInput, RecordedByteHoldsTheInputsAsRead) {
         EXPECT_EQ(LastByte(), r.Byte);
         TearDown();
     }
+    // Bytes left beyond the length from an earlier stream do not leak into the new frame's byte.
+    SetUp();
+    ReplayStream.ReplayInput.assign(4, 0xFF);
+    ReplayStream.ReplayLength = 1;
+    Frame({KeyZ});
+    EXPECT_EQ(ReplayStream.ReplayInput.size(), 2u);
+    EXPECT_EQ(LastByte(), md::ReplayBitShot1);
 }
 
 TEST_F(GameInput, ConfiguredKeysAndPadButtonsAreUsed) {

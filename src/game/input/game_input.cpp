@@ -186,7 +186,7 @@ void ReadLiveInput(const KeyEventBatch& events) {
     Input.InputShot1 = Bool16(shot1);
     Input.InputShot2 = Bool16(shot2);
     Input.InputBomb = Bool16(bomb);
-    s.ReplayInput[static_cast<size_t>(s.ReplayLength - 1)] |= EncodeFrameInput();
+    s.ReplayInput[static_cast<size_t>(s.ReplayLength - 1)] = EncodeFrameInput();
 }
 
 // Playback: the next byte of the stream. False when the stream is used up.
