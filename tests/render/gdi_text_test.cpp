@@ -61,6 +61,28 @@ TEST_F(GdiTextTest, TheThreeFacesResolveToTheStandInFamilies) {
     EXPECT_LT(CreateGdiFont("Unknown Face", 12, false).Handle, 0);
 }
 
+// Bold is synthesised only for a face without a bold weight of its own (the stand-in gothic);
+// a face that has one is not emboldened twice.
+TEST_F(GdiTextTest, SyntheticBoldOnlyWhereTheFaceHasNoBold) {
+    struct Case {
+        const char* Family;
+        bool Bold, Embolden;
+    };
+    const Case cases[] = {
+        {"IPAPGothic",  true,  true },
+        {"IPAPGothic",  false, false},
+        {"DejaVu Sans", true,  false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Family << (c.Bold ? " bold" : ""));
+        std::string matched;
+        bool embolden = !c.Embolden;
+        ASSERT_FALSE(platform::ResolveFontFile(c.Family, c.Bold, &matched, &embolden).empty());
+        if (matched != c.Family) GTEST_SKIP() << c.Family << " is not installed";
+        EXPECT_EQ(embolden, c.Embolden);
+    }
+}
+
 TEST_F(GdiTextTest, DrawsInItsColourAtItsPlaceWithATransparentBackground) {
     // Cyan: red 0, green 255, blue 255 (0xFFFF00 with red in the low byte).
     DrawGdiText(10, 20, " [決定]：戻る", 0xFFFF00, GdiFonts.MenuFont);

@@ -18,8 +18,8 @@ struct GdiFontState {
 
 extern GdiFontState GdiFonts;
 
-// A font for one of the game's face names at a size in points (96 dpi); an unknown face or a
-// face the system lacks gives a font that draws nothing.
+// A font for one of the game's face names at a size in points (96 dpi); an unknown face gives a
+// font that draws nothing, a stand-in family the system lacks fontconfig's nearest choice.
 GdiFont CreateGdiFont(const std::string& face, int32_t points, bool bold);
 // Creates the three fonts above; ReleaseGameFonts closes them.
 void CreateGameFonts();

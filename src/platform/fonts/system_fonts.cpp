@@ -35,7 +35,8 @@ uint32_t Blend(uint32_t under, uint32_t over, uint32_t alpha) {
 
 } // namespace
 
-std::string ResolveFontFile(const std::string& family, bool bold, std::string* matchedFamily) {
+std::string ResolveFontFile(const std::string& family, bool bold, std::string* matchedFamily,
+                            bool* embolden) {
     if (!FcInit()) return {};
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return {};
@@ -52,6 +53,10 @@ std::string ResolveFontFile(const std::string& family, bool bold, std::string* m
     FcChar8* name = nullptr;
     if (matchedFamily && match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
         *matchedFamily = reinterpret_cast<const char*>(name);
+    FcBool synthetic = FcFalse;
+    if (embolden)
+        *embolden =
+            match && FcPatternGetBool(match, FC_EMBOLDEN, 0, &synthetic) == FcResultMatch && synthetic;
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
     return file;
@@ -59,11 +64,12 @@ std::string ResolveFontFile(const std::string& family, bool bold, std::string* m
 
 int OpenSystemFont(const std::string& family, int pixelSize, bool bold) {
     if (pixelSize <= 0 || !Start()) return -1;
-    const std::string file = ResolveFontFile(family, bold);
+    bool embolden = false;
+    const std::string file = ResolveFontFile(family, bold, nullptr, &embolden);
     if (file.empty()) return -1;
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font) return -1;
-    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD); // the face has no bold of its own
     Service().Fonts.push_back(font);
     return static_cast<int>(Service().Fonts.size()) - 1;
 }

@@ -10,10 +10,13 @@
 namespace platform {
 
 // The font file fontconfig chooses for a family (another family's when it lacks this one, whose
-// name goes to matchedFamily); empty when fontconfig has nothing.
-std::string ResolveFontFile(const std::string& family, bool bold, std::string* matchedFamily = nullptr);
+// name goes to matchedFamily); empty when fontconfig has nothing. embolden is set when bold was
+// asked for and the chosen face has no bold weight, so it is to be drawn with synthetic bold.
+std::string ResolveFontFile(const std::string& family, bool bold, std::string* matchedFamily = nullptr,
+                            bool* embolden = nullptr);
 
-// Opens a font; its handle, or -1 when the family cannot be resolved or the file not opened.
+// Opens a font; its handle, or -1 when the family cannot be resolved or the file not opened. A
+// bold font whose face has no bold weight is emboldened.
 int OpenSystemFont(const std::string& family, int pixelSize, bool bold);
 // Closes every open font (their handles become invalid).
 void CloseSystemFonts();
