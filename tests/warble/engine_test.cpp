@@ -454,22 +454,25 @@ TEST_F(Engine, AnEventFromAReplacedTimerDoesNothing) {
 }
 
 TEST_F(Engine, LoadingStopsAndSilencesTheSongPlaying) {
-    Load(LongNoteSong({
-        {0xB0, 7, 100}
-    }));
-    player.Play();
-    Fire(1);
-    out.Clear();
-    Load(NoteRun(2, 480));
-    EXPECT_EQ(player.IsPlay(), 0);
-    const auto volumes = Matching(0xB0, 7);
-    ASSERT_EQ(volumes.size(), 16u);
-    for (const RecordedMessage& m : volumes) EXPECT_EQ(m.Data2(), 0);
-    ASSERT_GE(out.Log().size(), 2u);
-    EXPECT_EQ(out.Log()[out.Log().size() - 2].What, Kind::Reset);
-    EXPECT_EQ(out.Log().back().What, Kind::Close);
-    EXPECT_EQ(player.State().LoopLast, -1);
-    EXPECT_EQ(player.State().MasterVolume, 100.0f);
+    for (int32_t master : {100, -50}) { // a negative master volume silences like 0
+        Load(LongNoteSong({
+            {0xB0, 7, 100}
+        }));
+        player.SetVolume(master);
+        player.Play();
+        Fire(1);
+        out.Clear();
+        Load(NoteRun(2, 480));
+        EXPECT_EQ(player.IsPlay(), 0);
+        const auto volumes = Matching(0xB0, 7);
+        ASSERT_EQ(volumes.size(), 16u);
+        for (const RecordedMessage& m : volumes) EXPECT_EQ(m.Data2(), 0) << "at " << master << " %";
+        ASSERT_GE(out.Log().size(), 2u);
+        EXPECT_EQ(out.Log()[out.Log().size() - 2].What, Kind::Reset);
+        EXPECT_EQ(out.Log().back().What, Kind::Close);
+        EXPECT_EQ(player.State().LoopLast, -1);
+        EXPECT_EQ(player.State().MasterVolume, 100.0f);
+    }
 }
 
 TEST_F(Engine, AKeyChangeWhilePlayingCutsNotesAndResendsTheChannels) {

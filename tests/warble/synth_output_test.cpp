@@ -44,6 +44,8 @@ TEST_F(Synth, ShortMessagesMapToTheSynthesizersChannelCalls) {
     // Sent right away: before the soundfont is in, the channel settings are kept and applied later.
     out.SendShort(ShortMessage(0xC2, 40));
     out.SendShort(ShortMessage(0xB2, 10, 20));
+    out.SendShort(ShortMessage(0xB2, 121, 0)); // reset all controllers, then a setting it would reset
+    out.SendShort(ShortMessage(0xB2, 11, 80));
     ASSERT_TRUE(out.WaitUntilLoaded()) << out.SilentReason();
     fluid_synth_t* s = out.Synth();
     ASSERT_NE(s, nullptr);
@@ -54,6 +56,8 @@ TEST_F(Synth, ShortMessagesMapToTheSynthesizersChannelCalls) {
     EXPECT_EQ(program, 40);
     fluid_synth_get_cc(s, 2, 10, &value);
     EXPECT_EQ(value, 20);
+    fluid_synth_get_cc(s, 2, 11, &value);
+    EXPECT_EQ(value, 80);
     fluid_synth_get_pitch_bend(s, 3, &value);
     EXPECT_EQ(value, 0x50 << 7);
     fluid_synth_get_cc(s, 3, 7, &value);

@@ -224,7 +224,8 @@ void Player::SetKey(int32_t semitones) {
 
 void Player::SetVolume(int32_t percent) {
     Gate g(*this);
-    seq_.MasterVolume = static_cast<float>(percent);
+    // Below 0 counts as 0: a negative factor would turn the silencing gain of a stop into volume.
+    seq_.MasterVolume = static_cast<float>(std::max(percent, 0));
     SendVolumes();
 }
 

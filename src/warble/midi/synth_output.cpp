@@ -158,12 +158,13 @@ void SynthOutput::KeepPending(uint32_t message) {
 void SynthOutput::FlushPending() {
     pendingAny_ = false;
     for (int ch = 0; ch < 16; ++ch) {
-        // Bank select before the program change it selects for.
-        for (int cc : {0, 32})
+        // A reset of all controllers first (songs send it before their settings, which it would
+        // undo); bank select before the program change it selects for.
+        for (int cc : {121, 0, 32})
             if (pendingController_[ch][cc] >= 0) fluid_synth_cc(synth_, ch, cc, pendingController_[ch][cc]);
         if (pendingProgram_[ch] >= 0) fluid_synth_program_change(synth_, ch, pendingProgram_[ch]);
         for (int cc = 1; cc < 128; ++cc)
-            if (cc != 32 && pendingController_[ch][cc] >= 0)
+            if (cc != 32 && cc != 121 && pendingController_[ch][cc] >= 0)
                 fluid_synth_cc(synth_, ch, cc, pendingController_[ch][cc]);
         if (pendingBend_[ch] >= 0) fluid_synth_pitch_bend(synth_, ch, pendingBend_[ch]);
         pendingProgram_[ch] = -1;
