@@ -319,7 +319,8 @@ TEST_F(WaveSlots, ReadsTheSoxCorpusFromFiles) {
         const auto wav = dir / ("in" + std::to_string(slot) + ".wav");
         ASSERT_TRUE(Sox("-r " + std::to_string(c.Rate) + " -c " + std::to_string(c.Channels) + " -n -b " +
                         std::to_string(c.Bits) + " -t wavpcm " + wav.string() + " synth 1001s sine 440"));
-        player_.ReadFile(slot, wav.c_str(), 2);
+        EXPECT_EQ(player_.ReadFile(slot, wav.c_str(), 2), 1);
+        EXPECT_EQ(player_.ReadFile(slot, wav.c_str(), 2), 0); // a second load succeeds and answers 0
         EXPECT_EQ(player_.GetBufferSize(slot), 1001 * c.Channels * c.Bits / 8);
         EXPECT_EQ(player_.GetPitch(slot), c.Rate);
         // Truncated: nothing kept.
