@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace md;
@@ -146,22 +147,26 @@ TEST_F(ImagesTest, FailuresAreFatalAndNameTheFile) {
         const char* Expect;
     };
     const std::vector<Case> cases = {
-        {"missing",    [] {},                                                                   "cannot open image file"},
+        {"missing",    [] {},                                                                     "cannot open image file"},
         {"wrong size",
          [this] {
              Store("X.bmp", Image(3, 1, {1, 2, 3}));
-         },                                                                                     "expected 2 x 1"        },
+         },                                                                                       "expected 2 x 1"        },
         {"truncated",
          [this] {
              const fs::path p = Store("X.bmp", Image(2, 1, {1, 2}));
              fs::resize_file(p, 40);
-         },                                                                                     "file too short"        },
+         },                                                                                       "file too short"        },
+        {"FIFO",       [this] { ::mkfifo((Dir / "Data" / "Graphics" / "X.bmp").c_str(), 0600); },
+         "cannot open image file"                                                                                         },
+        {"folder",     [this] { fs::create_directory(Dir / "Data" / "Graphics" / "X.bmp"); },
+         "cannot open image file"                                                                                         },
         {"empty file", [this] { bmptest::WriteFile(Dir / "Data" / "Graphics" / "X.bmp", {}); },
-         "file too short"                                                                                               },
+         "file too short"                                                                                                 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        fs::remove(Dir / "Data" / "Graphics" / "X.bmp");
+        fs::remove_all(Dir / "Data" / "Graphics" / "X.bmp");
         c.Prepare();
         platform::Surface s;
         const std::string what = FatalText([&] { LoadImageSurface(s, "X.bmp", 2, 1, 0); });

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace md {
@@ -34,7 +35,9 @@ platform::Surface ReadImage(const std::string& fileName, int32_t width, int32_t 
     // Where the file cannot be written (a read-only installation), the signature is restored in
     // the bytes read instead: the file stays in its stored form either way.
     const bool restoredOnDisk = RestoreImageSignature(path);
-    auto bytes = platform::ReadWholeFile(path);
+    std::error_code ec;
+    // Only a regular file is opened: a FIFO would block the read.
+    auto bytes = fs::is_regular_file(path, ec) ? platform::ReadWholeFile(path) : std::nullopt;
     if (!bytes) platform::Fatal("cannot open image file " + path.string());
     if (!restoredOnDisk && bytes->size() >= 2) {
         (*bytes)[0] = 'B';
