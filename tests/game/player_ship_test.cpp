@@ -32,12 +32,12 @@ TEST_F(PlayerShip, BuildsFourPartsFromTheTable) {
     ASSERT_EQ(MyShipCount(), 4);
     const std::vector<ShipRecord>& p = Pools.MyShipList;
     // clang-format off
-    struct Row { int32_t Template, Role, Explosion, Side, AnimType, GunPattern, GunCounter; };
+    struct Row { int32_t Template, Role, Explosion, Side, AnimType, GunPattern, GunPeriod, GunCounter; };
     const Row rows[4] = {
-        {0, ShipRole,    6, 0, 99,   0, 2},
-        {1, OptionRole,  7, 1, -1, 100, 2},
-        {1, OptionRole,  7, 2,  0, 100, 2},
-        {2, ExhaustRole, 0, 3,  0,   0, 0},
+        {0, ShipRole,    6, 0, 99,   0, 1, 2},
+        {1, OptionRole,  7, 1, -1, 100, 1, 2},
+        {1, OptionRole,  7, 2,  0, 100, 1, 2},
+        {2, ExhaustRole, 0, 3,  0,   0, 0, 0},
     };
     // clang-format on
     for (int i = 0; i < 4; ++i) {
@@ -47,6 +47,7 @@ TEST_F(PlayerShip, BuildsFourPartsFromTheTable) {
         EXPECT_EQ(p[i].Serial, rows[i].Side) << i;
         EXPECT_EQ(p[i].AnimType, rows[i].AnimType) << i;
         EXPECT_EQ(p[i].GunPattern[0], rows[i].GunPattern) << i;
+        EXPECT_EQ(p[i].GunPeriod[0], rows[i].GunPeriod) << i;
         EXPECT_EQ(p[i].GunCounter[0], rows[i].GunCounter) << i;
     }
     EXPECT_EQ(Ship().Y, 481.0f);

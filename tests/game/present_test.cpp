@@ -103,11 +103,25 @@ TEST_F(Present, FullScreenReleasesTheDisplayInTheBackgroundAndRebuildsItOnReturn
 }
 
 TEST_F(Present, LoadingScreenIsTheClearedSurfaceWithItsLineAtTheBottomRight) {
-    platform::FillSurface(Display.BackSurface, 0x123456);
-    ShowLoadingScreen();
-    EXPECT_EQ(plat.PresentCount, 1);
-    EXPECT_EQ(gametest::TextAt(360 - 14 * 12, 464, 14, TextStyle0), "NOW LOADING...");
-    EXPECT_EQ(platform::GetPixel(plat.LastFrame, 10, 10), 0u);
+    for (bool windowed : {true, false}) {
+        UseScreenMode(windowed);
+        Settings.Windowed = windowed ? 1 : 0;
+        Display.ShakeOffset = PixelOffset{3, 2}; // the loading screen never shakes
+        platform::FillSurface(Display.BackSurface, 0x123456);
+        const int presents = plat.PresentCount;
+        ShowLoadingScreen();
+        EXPECT_EQ(plat.PresentCount, presents + 1) << windowed;
+        EXPECT_EQ(gametest::TextAt(360 - 14 * 12, 464, 14, TextStyle0), "NOW LOADING...") << windowed;
+        EXPECT_EQ(platform::GetPixel(plat.LastFrame, 10, 10), 0u) << windowed;
+        if (windowed) continue;
+        // Full screen: the white bars at columns 136..139 and 500..503, black between and beside.
+        for (int x : {135, 136, 139, 140, 499, 500, 503, 504}) {
+            const bool bar = (x >= 136 && x <= 139) || (x >= 500 && x <= 503);
+            EXPECT_EQ(platform::UnmapColour(32, platform::GetPixel(Display.BackSurface, x, 300)),
+                      bar ? 0xFFFFFFu : 0u)
+                << x;
+        }
+    }
 }
 
 } // namespace

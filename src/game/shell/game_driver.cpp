@@ -54,11 +54,6 @@ int32_t Negated(int32_t v) {
     return static_cast<int32_t>(0u - static_cast<uint32_t>(v));
 }
 
-const RankingEntry& ReplayEntry() {
-    const int32_t slot = std::clamp(GameDriver.ReplaySlot, 0, RankingSize - 1);
-    return Ranking.RankingTable[static_cast<size_t>(slot)];
-}
-
 void SaveCurrentStageReplay() {
     SaveStageReplay(GameFlow.Lap, GameFlow.StageIndex);
 }
@@ -132,6 +127,11 @@ void EndGame() {
 }
 
 } // namespace
+
+const RankingEntry& ReplayEntry() {
+    const int32_t slot = std::clamp(GameDriver.ReplaySlot, 0, RankingSize - 1);
+    return Ranking.RankingTable[static_cast<size_t>(slot)];
+}
 
 void RunGame() {
     LoopFlags.PlayEnd = False16;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/bool16.h"
+#include "game/shell/game_steps_pending.h"
 
 #include <cstdint>
 
@@ -33,6 +34,9 @@ void InitStage();
 // One frame of the stage-clear sequence: 160 frames of "STAGE CLEAR", then the next stage, the
 // next lap or the end of the game.
 void StageClearStep();
+
+// The ranking entry being played back (ReplaySlot, kept within the ranking).
+const RankingEntry& ReplayEntry();
 
 // Replay playback: jump to the next or the previous recorded stage.
 void ReplayNextStage();

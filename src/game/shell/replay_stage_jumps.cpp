@@ -1,20 +1,10 @@
 #include "game/shell/game_driver.h"
 
 #include "game/shell/game_flow.h"
-#include "game/shell/game_steps_pending.h"
-
-#include <algorithm>
 
 namespace md {
 
 namespace {
-
-// The last lap and stage that the ranking entry being played back reached.
-const RankingEntry& ReplayEntry() {
-    const int32_t slot =
-        std::clamp(GameDriver.ReplaySlot, 0, static_cast<int32_t>(Ranking.RankingTable.size()) - 1);
-    return Ranking.RankingTable[static_cast<size_t>(slot)];
-}
 
 bool FullGame() {
     return GameFlow.StartStage < 0;
