@@ -132,16 +132,11 @@ void Mixer::Close() {
         SDL_CloseAudioDevice(device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    std::vector<std::shared_ptr<const SampleData>> freed;
-    {
-        std::lock_guard lock(mutex_);
-        for (Voice& v : voices_) {
-            if (v.Used && v.Data) freed.push_back(std::move(v.Data));
-            v = Voice{};
-        }
-        kind_ = DeviceKind::None;
-        clockNs_ = nullptr;
-    }
+    // No callback runs any more, so the sample memory may be freed under the lock.
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) v = Voice{};
+    kind_ = DeviceKind::None;
+    clockNs_ = nullptr;
 }
 
 void Mixer::SdlCallback(void* self, uint8_t* stream, int len) {
