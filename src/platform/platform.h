@@ -67,7 +67,7 @@ class Platform {
     // picture scaled with its aspect kept, with black bars.
     virtual void Present(const Surface& frame) = 0;
 
-    // --- Keyboard: buffered events in design scan codes and the key-state snapshot.
+    // --- Keyboard: buffered events in the game's scan codes and the key-state snapshot.
     // Copies at most max buffered events in arrival order; returns how many.
     virtual int ReadKeyEvents(KeyEvent* out, int max) = 0;
     // 256 entries, 0x80 set for a key that is down.

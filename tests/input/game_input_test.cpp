@@ -28,7 +28,7 @@ std::function<void()> onPause;
 } // namespace
 
 namespace md {
-void RunPauseScreen() {
+void PauseLoop() {
     opened.push_back("pause");
     if (onPause) onPause();
 }

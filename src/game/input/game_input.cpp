@@ -38,7 +38,7 @@ void PauseOrEndDemo() {
     if (Demo())
         LoopFlags.PlayEnd = True16;
     else
-        RunPauseScreen();
+        PauseLoop();
 }
 
 bool IsPauseKey(int32_t code) {
@@ -263,7 +263,7 @@ void HandleGameInput() {
         ReadLiveInput(events);
     } else if (!ReadPlaybackInput()) {
         // Past the end of the stream the ship stops and holds fire, so no stale input acts.
-        RunPauseScreen();
+        PauseLoop();
         ClearFrameInput();
     }
     ApplyInputToPlayer();

@@ -4,6 +4,6 @@
 namespace md {
 
 // The pause screen's loop; returns when the player leaves it.
-void RunPauseScreen();
+void PauseLoop();
 
 } // namespace md

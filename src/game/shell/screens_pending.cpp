@@ -3,6 +3,6 @@
 namespace md {
 
 // The pause screen is not built yet: opening it returns at once.
-void RunPauseScreen() {}
+void PauseLoop() {}
 
 } // namespace md
