@@ -125,7 +125,11 @@ TEST(Music, TheRealLibraryPlaysAndStopsTheStageSong) {
 
 TEST(Music, AMissingLibraryEndsTheProgramWithAClearMessage) {
     ProgramFolder folder("missing", false);
+    folder.AddSong("stg01");
     platform::SetFatalThrowsForTests(true);
+    md::Settings.BgmVolume = 0;
+    md::PlayStageMusic("stg01", md::True16); // music off: the library is not needed yet
+    md::Settings = md::SettingsState{};
     try {
         md::StopMusic();
         ADD_FAILURE() << "no fatal error";

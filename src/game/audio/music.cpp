@@ -52,8 +52,8 @@ std::string StageMusicName(int32_t stageIndex) {
 }
 
 void PlayStageMusic(const std::string& name, int16_t loopFlag) {
+    if (Settings.BgmVolume == 0) return; // no library function used: the library is not even opened
     const MusicExports& mt = Music();
-    if (Settings.BgmVolume == 0) return;
     StopMusic();
     const std::filesystem::path path = platform::ProgramDir() / "Data" / "Bgm" / (name + ".mid");
     std::error_code ec;
