@@ -64,8 +64,10 @@ TEST_F(SpawnTest, CreateItemDrawsFrameDriftAndFallInOrder) {
 TEST_F(SpawnTest, CreateBlastCentresAndFliesAlongItsHeading) {
     ReseedRandom(5);
     CreateBlast(100, 100, 37, 2, 90, 3);
+    const float next = Rnd();
     ReseedRandom(5);
     const float r = Rnd();
+    EXPECT_EQ(Rnd(), next); // exactly one draw
     ASSERT_EQ(BlastCount(), 1);
     const CharacterRecord& b = Pools.BlastList[0];
     EXPECT_EQ(b.X, 68.0f);
@@ -96,9 +98,18 @@ TEST_F(SpawnTest, CancelEnemyBulletsTurnsEveryBulletIntoAnItemOrAnExplosion) {
         Pools.EnemyBulletList[1].Dead = -1; // dead bullets are turned too
     };
     addBullets();
+    ReseedRandom(-9);
     CancelEnemyBullets(-1);
     EXPECT_EQ(EnemyBulletCount(), 0);
     ASSERT_EQ(ItemCount(), 3);
+    // Three draws per item, bullet after bullet in pool order.
+    ReseedRandom(-9);
+    for (const CharacterRecord& item : Pools.ItemList) {
+        const float r1 = Rnd(), r2 = Rnd(), r3 = Rnd();
+        EXPECT_EQ(item.Frame, static_cast<int32_t>(std::floor(r1 * 12)));
+        EXPECT_EQ(item.VX, 3 * r2 - 1.5f);
+        EXPECT_EQ(item.VY, 0.5f * r3 + 0.5f);
+    }
     EXPECT_EQ(Pools.ItemList[2].X, 20 + 8 - 16.0f);
     EXPECT_EQ(Pools.ItemList[2].Y, 20 + 8 - 16.0f);
 
