@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -72,8 +73,16 @@ void CopyRows(Pixel* dst, int dstWidth, const Pixel* src, int srcWidth, int dx, 
             std::copy(s, s + w, d);
             continue;
         }
-        for (int i = 0; i < w; ++i)
-            if (s[i] != 0) d[i] = s[i];
+        // A select on blocks of eight copied to locals, so the compiler can vectorise the row.
+        int i = 0;
+        for (; i + 8 <= w; i += 8) {
+            Pixel sv[8], dv[8];
+            std::memcpy(sv, s + i, sizeof sv);
+            std::memcpy(dv, d + i, sizeof dv);
+            for (int k = 0; k < 8; ++k) dv[k] = sv[k] != 0 ? sv[k] : dv[k];
+            std::memcpy(d + i, dv, sizeof dv);
+        }
+        for (; i < w; ++i) d[i] = s[i] != 0 ? s[i] : d[i];
     }
 }
 

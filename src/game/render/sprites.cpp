@@ -1,7 +1,7 @@
 #include "game/render/sprites.h"
 
 #include "game/render/display.h"
-#include "game/render/keyed_copy.h"
+#include "platform/surface.h"
 
 #include <cmath>
 #include <cstddef>
@@ -48,7 +48,7 @@ template <typename Record> void DrawSprite(const Record& r, bool shaken) {
     if (src.Right <= src.Left || src.Bottom <= src.Top) return;
     if (src.Left < 0 || src.Top < 0 || src.Right > sheet.Width || src.Bottom > sheet.Height) return;
 
-    CopyKeyed(Display.BackSurface, dx + PlayfieldOffsetX() + shake.X, dy, sheet, src);
+    platform::CopyRect(Display.BackSurface, dx + PlayfieldOffsetX() + shake.X, dy, sheet, src, true);
 }
 
 } // namespace
