@@ -9,6 +9,8 @@
 #include "game/render/text.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -87,6 +89,64 @@ TEST_F(Frame, ReplayAndDemoBlinkTheirLabelTwentyFramesOutOfForty) {
             }
         }
         EXPECT_EQ(shown, 40) << label;
+    }
+}
+
+TEST_F(Frame, ObjectsAreDrawnInLayerOrderEachListCoveringTheOnesBefore) {
+    // Every record is an 8 x 8 cell at (100, 100); record k is cut from sheet column 16 k, so the
+    // pixel at (103, 103) names the record on top.
+    Display.SpriteSheets[0] = rendertest::CoordinateSheet(176, 8);
+    const auto place = [](auto& r, int k) {
+        r.SheetIndex = 0;
+        r.FramesPerRow = 1;
+        r.Width = r.Height = 8;
+        r.SrcX = 16 * k;
+        r.X = r.Y = 100;
+        return &r;
+    };
+    const auto blinking = [&place](std::vector<CharacterRecord>& pool, int k) {
+        CharacterRecord* r = place(pool.emplace_back(), k);
+        r->Blink = 1;
+        return r;
+    };
+    // The enemies' pool order is not their layer order.
+    for (int layer : {2, 0, 1}) place(Pools.EnemyShipList.emplace_back(), layer)->Layer = layer;
+    CharacterRecord* blast = blinking(Pools.BlastList, 3);
+    place(Pools.ItemList.emplace_back(), 4);
+    CharacterRecord* debris = blinking(Pools.DebrisList, 5);
+    place(Pools.MyWeaponList.emplace_back(), 6);
+    place(Pools.MyShipList.emplace_back(), 7);
+    place(Pools.EnemyBulletList.emplace_back(), 8);
+    CharacterRecord* flash = blinking(Pools.FlashList, 9);
+
+    const auto eraseLayer = [](int layer) {
+        std::erase_if(Pools.EnemyShipList, [layer](const ShipRecord& e) { return e.Layer == layer; });
+    };
+    // clang-format off
+    struct Uncover { int Top; std::function<void()> Remove; };
+    const Uncover steps[] = {
+        {10, [] { Player.PlayerInvincible = True16; }}, // the player marker, from the font sheet
+        { 9, [flash] { flash->Blink = 0; }},            // a blink phase of 0 is not drawn
+        { 8, [] { Pools.EnemyBulletList.clear(); }},
+        { 7, [] { Player.PlayerHidden = True16; }},
+        { 6, [] { Pools.MyWeaponList.clear(); }},
+        { 5, [debris] { debris->Blink = 0; }},
+        { 4, [] { Pools.ItemList.clear(); }},
+        { 3, [blast] { blast->Blink = 0; }},
+        { 2, [&eraseLayer] { eraseLayer(2); }},
+        { 1, [&eraseLayer] { eraseLayer(1); }},
+        { 0, [&eraseLayer] { eraseLayer(0); }},
+        {-1, [] {}},
+    };
+    // clang-format on
+    for (const Uncover& step : steps) {
+        platform::FillSurface(Display.BackSurface, 0);
+        DrawObjects();
+        const uint32_t v = platform::GetPixel(Display.BackSurface, 103, 103);
+        const int sourceX = static_cast<int>(v & 0xFFFu) - 1;
+        const int top = v == 0 ? -1 : sourceX >= 252 ? 10 : sourceX / 16;
+        EXPECT_EQ(top, step.Top);
+        step.Remove();
     }
 }
 
