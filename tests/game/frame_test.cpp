@@ -150,6 +150,34 @@ TEST_F(Frame, ObjectsAreDrawnInLayerOrderEachListCoveringTheOnesBefore) {
     }
 }
 
+TEST_F(Frame, PlayerMarkerAlternatesWithFrameParityAtTheShipsCentreWithoutVerticalShake) {
+    for (bool windowed : {true, false}) {
+        UseScreenMode(windowed);
+        Settings.Windowed = windowed ? 1 : 0;
+        Display.ShakeOffset = PixelOffset{3, 2};
+        ShipRecord ship{};
+        ship.X = 50.7f;
+        ship.Y = 60.2f;
+        ship.Width = 60;
+        ship.Height = 56;
+        Pools.MyShipList = {ship}; // centre (80.7, 88.2): the dot's corner at (78, 86)
+        const int left = windowed ? 78 : 78 + 140 + 3, top = 86;
+        for (int16_t parity : {False16, True16}) {
+            Player.FrameParity = parity;
+            platform::FillSurface(Display.BackSurface, 0);
+            DrawObjects();
+            const int row = IsTrue(parity) ? 16 : 12;
+            EXPECT_EQ(platform::GetPixel(Display.BackSurface, left, top),
+                      rendertest::CoordinatePixel(252, row))
+                << windowed;
+            EXPECT_EQ(platform::GetPixel(Display.BackSurface, left + 3, top + 3),
+                      rendertest::CoordinatePixel(255, row + 3));
+            EXPECT_EQ(platform::GetPixel(Display.BackSurface, left + 4, top), 0u);
+            EXPECT_EQ(platform::GetPixel(Display.BackSurface, left, top + 4), 0u);
+        }
+    }
+}
+
 // The tile row the curtain drew at the playfield's top-left corner, -1 when none.
 int CurtainRow(int left) {
     const uint32_t v = platform::GetPixel(Display.BackSurface, left, 0);

@@ -113,7 +113,9 @@ TEST_F(PlayerShip, InvincibilityEnds122FramesAfterItStartsAndTheBlinkInvertsEver
     ASSERT_TRUE(IsTrue(Player.PlayerInvincible));
     int16_t previous = Player.BlinkOn;
     for (int after = 1; after <= 122; ++after) {
+        const int16_t parity = Player.FrameParity;
         ASSERT_TRUE(Frames(1));
+        EXPECT_NE(Player.FrameParity, parity) << "the marker's parity inverts every frame";
         EXPECT_EQ(IsTrue(Player.PlayerInvincible), after < 122) << after;
         if (after >= 2) {
             EXPECT_NE(Player.BlinkOn, previous) << "no inversion " << after << " frames after";
