@@ -5,6 +5,7 @@
 #include "game/objects/random.h"
 #include "game/player/items.h"
 #include "game/render/cursor.h"
+#include "game/shell/startup_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ TEST_F(SpawnTest, ItemPrototypeAndCursorComeFromTheStarTemplate) {
     EXPECT_EQ(p.FramesPerRow, 4);
     EXPECT_EQ(p.Width, 32);
     EXPECT_EQ(p.AnimType, 0);
+    PrepareMenuCursor();
     EXPECT_EQ(Cursor.MenuCursor.TemplateId, 34);
     EXPECT_EQ(Cursor.MenuCursor.FrameDelay, 1);
 }

@@ -15,6 +15,7 @@
 #include "game/render/images.h"
 #include "game/render/sprites.h"
 #include "game/render/text.h"
+#include "game/shell/startup_steps.h"
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ TEST_F(Golden, ComposedWindowedScreen) {
     LoadSpriteSheet(5, "ES_00.bmp", 128, 64, BlueTint);
     LoadSpriteSheet(15, "Item_Star.bmp", 128, 96, NoFlash);
     LoadCharacterTemplates();
-    BuildItemPrototype();
+    PrepareMenuCursor();
     CreateGameFonts();
 
     platform::FillSurface(Display.BackSurface, platform::MapColour(32, 0x201010));

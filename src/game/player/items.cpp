@@ -2,7 +2,6 @@
 
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
-#include "game/render/cursor.h"
 
 #include <cmath>
 
@@ -19,7 +18,6 @@ void BuildItemPrototype() {
     BindTemplate(p, StarTemplate);
     p.FrameDelay = Templates.CharacterTemplates[StarTemplate].FrameDelay;
     Items.ItemPrototype = p;
-    Cursor.MenuCursor = p;
 }
 
 void CreateItem(float cx, float cy) {

@@ -11,8 +11,7 @@ struct ItemState {
 
 extern ItemState Items;
 
-// Builds ItemPrototype from template 34 (after LoadCharacterTemplates) and copies it into the
-// menu cursor record.
+// Builds ItemPrototype from template 34 (after LoadCharacterTemplates).
 void BuildItemPrototype();
 
 // A star centred on (cx, cy): a random frame, a sideways drift and a slow fall (three draws).

@@ -5,6 +5,7 @@
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
 #include "game/player/items.h"
+#include "game/render/cursor.h"
 #include "game/render/display.h"
 #include "game/render/gdi_text.h"
 #include "game/render/images.h"
@@ -42,8 +43,10 @@ void LoadSpriteSheetsStep() {
     LoadSpriteSheets();
 }
 
+// The menu cursor is the spinning star of the items.
 void PrepareMenuCursor() {
     BuildItemPrototype();
+    Cursor.MenuCursor = Items.ItemPrototype;
 }
 
 void SetUpInputStep() {
