@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <sys/socket.h>
@@ -9,6 +11,14 @@
 #include <unistd.h>
 
 namespace platform {
+
+std::string InstallationLockName(const std::string& program, const std::string& folder) {
+    uint64_t h = 14695981039346656037ull; // FNV-1a
+    for (unsigned char c : folder) h = (h ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return program + "." + hex;
+}
 
 SingleInstanceLock::SingleInstanceLock(const std::string& name) {
     const std::string full = name + "." + std::to_string(::getuid());

@@ -5,6 +5,10 @@
 
 namespace platform {
 
+// The lock name of one installation: the program's name and a hash of its folder, so that two
+// copies sharing one Data folder exclude each other while separate installations do not.
+std::string InstallationLockName(const std::string& program, const std::string& folder);
+
 class SingleInstanceLock {
   public:
     // Takes the lock named name (an abstract-namespace socket, scoped to the user).

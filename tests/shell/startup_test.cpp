@@ -206,6 +206,14 @@ TEST_F(Shell, F12AndTheWindowCloseEndTheProgramThroughShutDown) {
     }
 }
 
+TEST(SingleInstance, OneLockNamePerInstallationFolder) {
+    const std::string a = platform::InstallationLockName("moonlite-drift", "/opt/games/moonlite");
+    EXPECT_EQ(a, platform::InstallationLockName("moonlite-drift", "/opt/games/moonlite"));
+    EXPECT_NE(a, platform::InstallationLockName("moonlite-drift", "/home/me/moonlite"));
+    EXPECT_EQ(a.rfind("moonlite-drift.", 0), 0u);
+    EXPECT_LT(a.size(), 100u) << "fits an abstract socket name";
+}
+
 TEST(SingleInstance, SecondLockOnTheSameNameFailsUntilTheFirstIsReleased) {
     const std::string name = "moonlite-drift-test-" + std::to_string(::getpid());
     {
