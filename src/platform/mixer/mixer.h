@@ -5,7 +5,7 @@
 // Devices: the SDL audio device; the silent device, which keeps time without a sound card
 // (cursors advance, sounds end); and the manual device, whose samples a test pulls with Render.
 // The audio thread mixes under a lock that the other calls only hold for a few assignments:
-// nothing is allocated or freed while it is held.
+// nothing is allocated or freed while it is held with a device running.
 #pragma once
 
 #include "platform/mixer/sound_data.h"
