@@ -1,6 +1,7 @@
 #include "warble/midi/synth_output.h"
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <fluidsynth.h>
 #include <mutex>
 
@@ -23,6 +24,21 @@ std::string TakeLastLogError() {
     std::string s;
     s.swap(lastLogError);
     return s;
+}
+
+// The system's sound library prints its own complaints while drivers are probed (a machine without
+// a sound card gets a screenful). Its error handler is set to one that says nothing, when the
+// library is loaded; our own line still names the reason for silence.
+void QuietSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceSoundLibraryErrors() {
+    void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!lib) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler")))
+        set(&QuietSoundLibrary);
+    dlclose(lib);
 }
 
 void RouteLog() {
@@ -80,6 +96,7 @@ void SynthOutput::Load() {
     synth_ = new_fluid_synth(settings_);
     if (!synth_) return GoSilent("no synthesizer");
     if (!options_.RenderOnly) {
+        SilenceSoundLibraryErrors();
         for (const std::string& name : options_.Drivers) {
             if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) != FLUID_OK) continue;
             driver_ = new_fluid_audio_driver(settings_, synth_);
