@@ -10,19 +10,27 @@ namespace warble::midi {
 namespace {
 
 // The synthesizer's log goes here instead of stderr; the last error names the reason for silence.
-std::mutex logMutex;
-std::string lastLogError;
+struct LogState {
+    std::mutex Mutex;
+    std::string LastError;
+};
+
+// Never destroyed: the loader thread may still log while the process exits.
+LogState& Log() {
+    static LogState* state = new LogState;
+    return *state;
+}
 
 void LogSink(int level, const char* message, void*) {
     if (level > FLUID_WARN || !message) return;
-    std::lock_guard<std::mutex> lock(logMutex);
-    lastLogError = message;
+    std::lock_guard<std::mutex> lock(Log().Mutex);
+    Log().LastError = message;
 }
 
 std::string TakeLastLogError() {
-    std::lock_guard<std::mutex> lock(logMutex);
+    std::lock_guard<std::mutex> lock(Log().Mutex);
     std::string s;
-    s.swap(lastLogError);
+    s.swap(Log().LastError);
     return s;
 }
 
