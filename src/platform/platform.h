@@ -38,6 +38,9 @@ class Platform {
     // Outer size (client plus frame) and the usable screen area, in pixels.
     virtual void GetOuterSize(int& width, int& height) = 0;
     virtual void GetScreenSize(int& width, int& height) = 0;
+    // The outer frame's top-left corner, relative to the usable screen area.
+    virtual void GetWindowPosition(int& left, int& top) = 0;
+    virtual void MoveWindow(int left, int top) = 0;
     virtual void SetClientSize(int width, int height) = 0;
     virtual void CentreWindow() = 0;
     virtual void SetNormalState() = 0;

@@ -56,6 +56,31 @@ TEST_F(Present, WindowedWaitsShowingNotActiveUntilTheWindowIsActiveAgain) {
     EXPECT_TRUE(IsTrue(LoopFlags.QuitRequested));
 }
 
+TEST_F(Present, WindowedFrameBringsTheWindowBackOntoTheScreen) {
+    // The outer frame is 368 x 511 (client 360 x 480 and the frame); the screen 1000 x 700.
+    struct Row {
+        int x, y, screenW, screenH, expectedX, expectedY;
+    };
+    const Row rows[] = {
+        {100, 50,  1000, 700, 100, 50 }, // on the screen: left alone
+        {-30, -5,  1000, 700, 0,   0  }, // off the left and the top
+        {700, 300, 1000, 700, 632, 189}, // off the right and the bottom
+        {-30, 300, 300,  400, 0,   300}, // a screen too small for the window: only negative edges move
+        {700, 300, 300,  400, 700, 300},
+    };
+    for (const Row& r : rows) {
+        plat.Window.ClientWidth = 360;
+        plat.Window.ClientHeight = 480;
+        plat.Window.X = r.x;
+        plat.Window.Y = r.y;
+        plat.ScreenWidth = r.screenW;
+        plat.ScreenHeight = r.screenH;
+        PresentFrame();
+        EXPECT_EQ(plat.Window.X, r.expectedX) << r.x << "," << r.y;
+        EXPECT_EQ(plat.Window.Y, r.expectedY) << r.x << "," << r.y;
+    }
+}
+
 TEST_F(Present, FullScreenReleasesTheDisplayInTheBackgroundAndRebuildsItOnReturn) {
     Settings.Windowed = 0;
     plat.OpenDisplay(platform::DisplayMode::FullScreen);

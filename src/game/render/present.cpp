@@ -31,6 +31,23 @@ void Pause() {
     P().WaitUntil(P().NowMs() + InactiveWaitMs);
 }
 
+// An edge off the screen is brought back: the left and top edges first, then the right and bottom
+// edges when the screen can hold the whole window.
+int OnScreen(int edge, int size, int screen) {
+    if (edge < 0) return 0;
+    if (edge + size > screen && screen >= size) return screen - size;
+    return edge;
+}
+
+void KeepWindowOnScreen() {
+    int left = 0, top = 0, width = 0, height = 0, screenW = 0, screenH = 0;
+    P().GetWindowPosition(left, top);
+    P().GetOuterSize(width, height);
+    P().GetScreenSize(screenW, screenH);
+    const int newLeft = OnScreen(left, width, screenW), newTop = OnScreen(top, height, screenH);
+    if (newLeft != left || newTop != top) P().MoveWindow(newLeft, newTop);
+}
+
 void PresentWindowed() {
     while (Waiting()) {
         DoEvents();
@@ -39,6 +56,7 @@ void PresentWindowed() {
         P().Present(Display.BackSurface);
         Pause();
     }
+    KeepWindowOnScreen();
     P().Present(Display.BackSurface);
 }
 

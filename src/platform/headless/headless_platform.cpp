@@ -50,6 +50,16 @@ void HeadlessPlatform::GetScreenSize(int& width, int& height) {
     height = ScreenHeight;
 }
 
+void HeadlessPlatform::GetWindowPosition(int& left, int& top) {
+    left = Window.X;
+    top = Window.Y;
+}
+
+void HeadlessPlatform::MoveWindow(int left, int top) {
+    Window.X = left;
+    Window.Y = top;
+}
+
 void HeadlessPlatform::SetClientSize(int width, int height) {
     Window.ClientWidth = width;
     Window.ClientHeight = height;

@@ -61,6 +61,8 @@ class HeadlessPlatform : public Platform {
     void ShowMouseCursor(bool show) override;
     void GetOuterSize(int& width, int& height) override;
     void GetScreenSize(int& width, int& height) override;
+    void GetWindowPosition(int& left, int& top) override;
+    void MoveWindow(int left, int top) override;
     void SetClientSize(int width, int height) override;
     void CentreWindow() override;
     void SetNormalState() override;

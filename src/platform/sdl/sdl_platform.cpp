@@ -96,23 +96,56 @@ void SdlPlatform::ShowMouseCursor(bool show) {
     SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
+namespace {
+
+struct Borders {
+    int Top = 0, Left = 0, Bottom = 0, Right = 0;
+};
+
+Borders FrameBorders(SDL_Window* window) {
+    Borders b;
+    if (window && SDL_GetWindowBordersSize(window, &b.Top, &b.Left, &b.Bottom, &b.Right) != 0) b = Borders{};
+    return b;
+}
+
+// The usable area (without panels) of the display that holds the window.
+SDL_Rect UsableArea(SDL_Window* window) {
+    SDL_Rect r{0, 0, 0, 0};
+    const int index = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+    if (SDL_GetDisplayUsableBounds(index, &r) != 0) SDL_GetDisplayBounds(index, &r);
+    return r;
+}
+
+} // namespace
+
 void SdlPlatform::GetOuterSize(int& width, int& height) {
-    int w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
-    if (window_) {
-        SDL_GetWindowSize(window_, &w, &h);
-        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
-            top = left = bottom = right = 0;
-    }
-    width = w + left + right;
-    height = h + top + bottom;
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    const Borders b = FrameBorders(window_);
+    width = w + b.Left + b.Right;
+    height = h + b.Top + b.Bottom;
 }
 
 void SdlPlatform::GetScreenSize(int& width, int& height) {
-    SDL_Rect r{0, 0, 0, 0};
-    const int index = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
-    if (SDL_GetDisplayUsableBounds(index, &r) != 0) SDL_GetDisplayBounds(index, &r);
+    const SDL_Rect r = UsableArea(window_);
     width = r.w;
     height = r.h;
+}
+
+void SdlPlatform::GetWindowPosition(int& left, int& top) {
+    int x = 0, y = 0;
+    if (window_) SDL_GetWindowPosition(window_, &x, &y);
+    const Borders b = FrameBorders(window_);
+    const SDL_Rect area = UsableArea(window_);
+    left = x - b.Left - area.x;
+    top = y - b.Top - area.y;
+}
+
+void SdlPlatform::MoveWindow(int left, int top) {
+    if (!window_) return;
+    const Borders b = FrameBorders(window_);
+    const SDL_Rect area = UsableArea(window_);
+    SDL_SetWindowPosition(window_, left + b.Left + area.x, top + b.Top + area.y);
 }
 
 void SdlPlatform::SetClientSize(int width, int height) {
