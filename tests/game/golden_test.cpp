@@ -5,6 +5,7 @@
 // (it writes tests/game/golden/stage_start.bmp: look at it before committing it).
 #include "bmp_writer.h"
 #include "game_fixture.h"
+#include "golden_compare.h"
 
 #include "game/input/scan_codes.h"
 #include "game/render/bmp_decoder.h"
@@ -66,25 +67,7 @@ TEST_F(StageStartGolden, FirstFramesOfAFullGame) {
                     xrgb[static_cast<size_t>(y) * 360 + x];
     }
 
-    const fs::path golden = fs::path(MD_GAME_GOLDEN_DIR) / "stage_start.bmp";
-    if (std::getenv("MD_UPDATE_GOLDEN")) {
-        bmptest::WriteFile(golden, bmptest::EncodeBmp(actual, bmptest::Layout::Rgb24));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    const auto bytes = platform::ReadWholeFile(golden);
-    ASSERT_TRUE(bytes) << "missing " << golden;
-    DecodedImage expected;
-    std::string error;
-    ASSERT_TRUE(DecodeBmp(bytes->data(), bytes->size(), expected, error)) << error;
-    ASSERT_EQ(expected.Width, actual.Width);
-    ASSERT_EQ(expected.Height, actual.Height);
-    size_t differing = 0;
-    for (size_t i = 0; i < actual.Pixels.size(); ++i) differing += actual.Pixels[i] != expected.Pixels[i];
-    if (differing != 0) {
-        const fs::path out = fs::temp_directory_path() / "stage_start.actual.bmp";
-        bmptest::WriteFile(out, bmptest::EncodeBmp(actual, bmptest::Layout::Rgb24));
-        ADD_FAILURE() << differing << " pixels differ from " << golden << "; this run's picture: " << out;
-    }
+    bmptest::ExpectMatchesGolden(actual, fs::path(MD_GAME_GOLDEN_DIR) / "stage_start.bmp");
 }
 
 } // namespace

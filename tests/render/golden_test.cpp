@@ -4,6 +4,7 @@
 //   MD_UPDATE_GOLDEN=1 build/tests/render/render_tests --gtest_filter='Golden.*'
 // (it writes tests/render/golden/compose_windowed.bmp; look at it before committing it).
 #include "bmp_writer.h"
+#include "golden_compare.h"
 #include "render_fixtures.h"
 
 #include "game/objects/pools.h"
@@ -170,23 +171,5 @@ TEST_F(Golden, ComposedWindowedScreen) {
     platform::ConvertToXrgb(Display.BackSurface, xrgb);
     actual.Pixels = xrgb;
 
-    const fs::path golden = fs::path(MD_RENDER_GOLDEN_DIR) / "compose_windowed.bmp";
-    if (std::getenv("MD_UPDATE_GOLDEN")) {
-        bmptest::WriteFile(golden, bmptest::EncodeBmp(actual, bmptest::Layout::Rgb24));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    const auto bytes = platform::ReadWholeFile(golden);
-    ASSERT_TRUE(bytes) << "missing " << golden;
-    DecodedImage expected;
-    std::string error;
-    ASSERT_TRUE(DecodeBmp(bytes->data(), bytes->size(), expected, error)) << error;
-    ASSERT_EQ(expected.Width, 360);
-    ASSERT_EQ(expected.Height, 480);
-    size_t differing = 0;
-    for (size_t i = 0; i < actual.Pixels.size(); ++i) differing += actual.Pixels[i] != expected.Pixels[i];
-    if (differing != 0) {
-        const fs::path out = fs::temp_directory_path() / "compose_windowed.actual.bmp";
-        bmptest::WriteFile(out, bmptest::EncodeBmp(actual, bmptest::Layout::Rgb24));
-        ADD_FAILURE() << differing << " pixels differ from " << golden << "; this run's picture: " << out;
-    }
+    bmptest::ExpectMatchesGolden(actual, fs::path(MD_RENDER_GOLDEN_DIR) / "compose_windowed.bmp");
 }
