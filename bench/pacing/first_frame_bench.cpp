@@ -2,6 +2,7 @@
 // the screen, then ends it. Needs a display (DISPLAY set; Xvfb will do).
 #include "game/shell/loop_flags.h"
 #include "game/shell/startup.h"
+#include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 
 #include <cstdio>
@@ -20,10 +21,9 @@ class FirstFramePlatform : public platform::SdlPlatform {
     double FirstPresentMs = -1;
     void Present(const platform::Surface& frame) override {
         SdlPlatform::Present(frame);
-        if (FirstPresentMs < 0) {
-            FirstPresentMs = NowMs();
-            md::RequestQuitAll();
-        }
+        if (FirstPresentMs < 0) FirstPresentMs = NowMs();
+        // Start-up shows the loading screen before the loops run: ask every loop to end.
+        md::RequestQuitAll();
     }
 };
 
@@ -31,6 +31,7 @@ class FirstFramePlatform : public platform::SdlPlatform {
 
 int main() {
     const double start = NowMs();
+    platform::SetProgramDirForTests(MD_BENCH_DIST_DIR); // the program's folder with its Data
     FirstFramePlatform plat;
     platform::InstallPlatform(&plat);
     md::Main();
