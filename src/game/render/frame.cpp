@@ -3,7 +3,6 @@
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
-#include "game/render/stars.h"
 #include "game/player/player_ship.h"
 #include "game/player/player_state.h"
 #include "game/render/display.h"
@@ -12,6 +11,7 @@
 #include "game/render/present.h"
 #include "game/render/screen_effects.h"
 #include "game/render/sprites.h"
+#include "game/render/stars.h"
 
 #include <cmath>
 
