@@ -51,25 +51,10 @@ void FillColumns(int32_t left, int32_t right, uint32_t pixel) {
 
 // A 3 x 3 star dot, clipped against the playfield like a sprite.
 void DrawStar(const Star& star, PixelOffset shake) {
-    int32_t dx = static_cast<int32_t>(std::floor(star.X));
-    int32_t dy = static_cast<int32_t>(std::floor(star.Y)) + shake.Y;
-    platform::Rect src{FontDotColumn, StarSize * star.Colour, FontDotColumn + StarSize,
-                       StarSize * star.Colour + StarSize};
-    if (dx < 0) {
-        src.Left -= dx;
-        dx = 0;
-    } else if (dx + StarSize > PlayfieldWidth) {
-        src.Right -= dx + StarSize - PlayfieldWidth;
-    }
-    if (dy < 0) {
-        src.Top -= dy;
-        dy = 0;
-    } else if (dy + StarSize > PlayfieldHeight) {
-        src.Bottom -= dy + StarSize - PlayfieldHeight;
-    }
-    if (src.Right <= src.Left || src.Bottom <= src.Top) return;
-    const int32_t x = FullScreen() ? dx + PlayfieldOffsetX() + shake.X : dx;
-    platform::CopyRect(Display.BackSurface, x, dy, Display.FontSurface, src, true);
+    const platform::Rect src{FontDotColumn, StarSize * star.Colour, FontDotColumn + StarSize,
+                             StarSize * star.Colour + StarSize};
+    DrawClippedToPlayfield(Display.FontSurface, src, static_cast<int32_t>(std::floor(star.X)),
+                           static_cast<int32_t>(std::floor(star.Y)) + shake.Y, shake.X);
 }
 
 void DrawPlayerMarker(PixelOffset shake) {

@@ -33,25 +33,30 @@ template <typename Record> void DrawSprite(const Record& r, bool shaken) {
     src.Right = src.Left + r.Width;
     src.Bottom = src.Top + r.Height;
 
+    DrawClippedToPlayfield(sheet, src, dx, dy, shake.X);
+}
+
+} // namespace
+
+void DrawClippedToPlayfield(const platform::Surface& sheet, platform::Rect src, int32_t dx, int32_t dy,
+                            int32_t shakeX) {
+    const int32_t width = src.Right - src.Left, height = src.Bottom - src.Top;
     if (dx < 0) {
         src.Left -= dx;
         dx = 0;
-    } else if (dx + r.Width > PlayfieldWidth) {
-        src.Right -= dx + r.Width - PlayfieldWidth;
+    } else if (dx + width > PlayfieldWidth) {
+        src.Right -= dx + width - PlayfieldWidth;
     }
     if (dy < 0) {
         src.Top -= dy;
         dy = 0;
-    } else if (dy + r.Height > PlayfieldHeight) {
-        src.Bottom -= dy + r.Height - PlayfieldHeight;
+    } else if (dy + height > PlayfieldHeight) {
+        src.Bottom -= dy + height - PlayfieldHeight;
     }
     if (src.Right <= src.Left || src.Bottom <= src.Top) return;
     if (src.Left < 0 || src.Top < 0 || src.Right > sheet.Width || src.Bottom > sheet.Height) return;
-
-    platform::CopyRect(Display.BackSurface, dx + PlayfieldOffsetX() + shake.X, dy, sheet, src, true);
+    platform::CopyRect(Display.BackSurface, dx + PlayfieldOffsetX() + shakeX, dy, sheet, src, true);
 }
-
-} // namespace
 
 void DrawShipSprite(const ShipRecord& ship) {
     DrawSprite(ship, true);
