@@ -7,9 +7,8 @@ SettingsState Settings;
 // The settings file format arrives with the persistence work; until then every run starts
 // from the defaults and nothing is written.
 void LoadSettings() {
-    const int32_t windowed = Settings.Windowed;
     Settings = SettingsState{};
-    Settings.Windowed = windowed;
+    Settings.Windowed = Settings.WindowedNextStart;
 }
 
 void SaveSettings() {}

@@ -127,7 +127,7 @@ void ReleaseDisplay() {
 void ShutDown() {
     P().ShowMouseCursor(true);
     ReleaseDisplay();
-    ReleaseInputStep();
+    // The keyboard and the joystick are the platform's: nothing of the input to release here.
     ReleaseSoundEffectsStep();
     ReleaseFontsStep();
 }

@@ -57,8 +57,6 @@ void SetUpSoundEffectsStep() {
     SetUpSoundEffects();
 }
 
-void ReleaseInputStep() {} // the keyboard and joystick need no release beyond the platform's own
-
 void ReleaseSoundEffectsStep() {
     ReleaseSoundEffects();
 }

@@ -15,7 +15,6 @@ void LoadSpriteSheetsStep();
 void PrepareMenuCursor();
 void SetUpInputStep();
 void SetUpSoundEffectsStep();
-void ReleaseInputStep();
 void ReleaseSoundEffectsStep();
 void ReleaseFontsStep();
 
