@@ -424,42 +424,38 @@ uint32_t Mixer::SizeBytes(int id) {
     return v ? v->Frames * v->BlockAlign : 0;
 }
 
-bool Mixer::SetVolume(int id, int32_t hundredths) {
-    const int32_t volume = std::clamp(hundredths, kVolumeMin, kVolumeMax);
+bool Mixer::SetGainField(int id, int32_t Voice::*field, int32_t value, const char* name) {
     {
         std::lock_guard lock(mutex_);
         Voice* v = Find(id);
         if (!v) return false;
-        v->Volume = volume;
+        v->*field = value;
         UpdateGains(*v);
     }
-    if (Logging()) Log("volume " + std::to_string(id) + " " + std::to_string(volume));
+    if (Logging()) Log(std::string(name) + " " + std::to_string(id) + " " + std::to_string(value));
     return true;
+}
+
+template <typename T> T Mixer::ReadField(int id, T Voice::*field) {
+    std::lock_guard lock(mutex_);
+    const Voice* v = Find(id);
+    return v ? v->*field : T{};
+}
+
+bool Mixer::SetVolume(int id, int32_t hundredths) {
+    return SetGainField(id, &Voice::Volume, std::clamp(hundredths, kVolumeMin, kVolumeMax), "volume");
 }
 
 int32_t Mixer::Volume(int id) {
-    std::lock_guard lock(mutex_);
-    const Voice* v = Find(id);
-    return v ? v->Volume : 0;
+    return ReadField(id, &Voice::Volume);
 }
 
 bool Mixer::SetPan(int id, int32_t hundredths) {
-    const int32_t pan = std::clamp(hundredths, kPanMin, kPanMax);
-    {
-        std::lock_guard lock(mutex_);
-        Voice* v = Find(id);
-        if (!v) return false;
-        v->Pan = pan;
-        UpdateGains(*v);
-    }
-    if (Logging()) Log("pan " + std::to_string(id) + " " + std::to_string(pan));
-    return true;
+    return SetGainField(id, &Voice::Pan, std::clamp(hundredths, kPanMin, kPanMax), "pan");
 }
 
 int32_t Mixer::Pan(int id) {
-    std::lock_guard lock(mutex_);
-    const Voice* v = Find(id);
-    return v ? v->Pan : 0;
+    return ReadField(id, &Voice::Pan);
 }
 
 bool Mixer::SetFrequency(int id, uint32_t hz) {
@@ -478,9 +474,7 @@ bool Mixer::SetFrequency(int id, uint32_t hz) {
 }
 
 uint32_t Mixer::Frequency(int id) {
-    std::lock_guard lock(mutex_);
-    const Voice* v = Find(id);
-    return v ? v->Rate : 0;
+    return ReadField(id, &Voice::Rate);
 }
 
 bool Mixer::SharesMemory(int a, int b) {

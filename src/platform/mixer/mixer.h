@@ -133,6 +133,9 @@ class Mixer {
     void UpdateGains(Voice& v);
     void UpdateStep(Voice& v);
     Voice* Find(int id);
+    // Sets a gain field (volume or pan) of one voice and its channel gains; logs the call.
+    bool SetGainField(int id, int32_t Voice::*field, int32_t value, const char* name);
+    template <typename T> T ReadField(int id, T Voice::*field);
     int FreeVoiceLocked() const;
     bool Logging() const { return logging_.load(std::memory_order_relaxed); }
     void Log(const std::string& line);
