@@ -5,7 +5,7 @@
 #include "game/objects/random.h"
 #include "game/player/items.h"
 #include "game/render/cursor.h"
-#include "game/shell/startup_steps.h"
+#include "game/shell/startup.h"
 
 #include <gtest/gtest.h>
 

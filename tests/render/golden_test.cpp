@@ -16,7 +16,7 @@
 #include "game/render/images.h"
 #include "game/render/sprites.h"
 #include "game/render/text.h"
-#include "game/shell/startup_steps.h"
+#include "game/shell/startup.h"
 #include "platform/files.h"
 
 #include <gtest/gtest.h>

@@ -31,4 +31,10 @@ float Rnd();
 // Restarts the game generator (callers pass the negated seed).
 void ReseedRandom(int32_t value);
 
+// The game seeds with the negated clock or stage seed; this negation wraps at the most negative
+// value instead of overflowing.
+constexpr int32_t NegatedSeed(int32_t seed) {
+    return static_cast<int32_t>(0u - static_cast<uint32_t>(seed));
+}
+
 } // namespace md

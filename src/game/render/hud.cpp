@@ -25,7 +25,7 @@ std::string NineDigits(int32_t value) {
 
 // A whole number, rounded; nothing for 0.
 std::string WholeOrNothing(float value) {
-    const long n = std::lround(std::nearbyint(value));
+    const long n = static_cast<long>(std::nearbyint(value));
     return n == 0 ? std::string() : std::to_string(n);
 }
 

@@ -49,11 +49,6 @@ bool FullGame() {
     return GameFlow.StartStage < 0;
 }
 
-// Negation that wraps instead of overflowing at the most negative value.
-int32_t Negated(int32_t v) {
-    return static_cast<int32_t>(0u - static_cast<uint32_t>(v));
-}
-
 void SaveCurrentStageReplay() {
     SaveStageReplay(GameFlow.Lap, GameFlow.StageIndex);
 }
@@ -101,7 +96,7 @@ int32_t StageSeed() {
 }
 
 void BeginStage() {
-    ReseedRandom(Negated(StageSeed()));
+    ReseedRandom(NegatedSeed(StageSeed()));
     ResetPlayer();
     ResetStars();
     if (GameFlow.PlaybackMode != PlaybackDemo) {
@@ -243,7 +238,7 @@ void StartReplay(int32_t slot) {
 }
 
 void StartDemo() {
-    ReseedRandom(Negated(static_cast<int32_t>(platform::Plat().NowMs())));
+    ReseedRandom(NegatedSeed(static_cast<int32_t>(platform::Plat().NowMs())));
     int32_t n = 0;
     while (n < RankingSize && Ranking.RankingTable[static_cast<size_t>(n)].Used != 0) ++n;
     if (n == 0) return;

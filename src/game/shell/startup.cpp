@@ -1,13 +1,21 @@
 #include "game/shell/startup.h"
 
+#include "game/audio/sound_effects.h"
+#include "game/input/devices.h"
+#include "game/objects/pools.h"
+#include "game/objects/random.h"
 #include "game/persistence/settings.h"
+#include "game/player/items.h"
+#include "game/render/cursor.h"
 #include "game/render/display.h"
+#include "game/render/gdi_text.h"
+#include "game/render/images.h"
+#include "game/render/present.h"
 #include "game/render/stars.h"
 #include "game/shell/game_flow.h"
 #include "game/shell/loop_flags.h"
 #include "game/shell/main_loop.h"
 #include "game/shell/pacing.h"
-#include "game/shell/startup_steps.h"
 #include "platform/platform.h"
 
 namespace md {
@@ -50,9 +58,9 @@ void Main() {
     Step("PrepareMenuCursor");
     PrepareMenuCursor();
     Step("SetUpInput");
-    SetUpInputStep();
+    SetUpInput();
     Step("SetUpSoundEffects");
-    SetUpSoundEffectsStep();
+    SetUpSoundEffects();
     Startup.InitDone = True16;
     Step("MainLoop");
     MainLoop();
@@ -62,6 +70,11 @@ void Main() {
     SaveSettings();
     Step("DestroyWindow");
     P().DestroyMainWindow();
+}
+
+void PrepareMenuCursor() {
+    BuildItemPrototype();
+    Cursor.MenuCursor = Items.ItemPrototype; // the spinning star of the items
 }
 
 void SetUpWindow() {
@@ -95,9 +108,8 @@ void SetUpWindow() {
     P().DisableScreenSaver();
     Pacing.SlowdownEnabled = True16;
     Stars.StarCount = 100;
-    // Negated with wrap-around: the clock can read the one value whose negation overflows.
-    ReseedRandomStep(static_cast<int32_t>(0u - P().NowMs()));
-    CreateFontsStep();
+    ReseedRandom(NegatedSeed(static_cast<int32_t>(P().NowMs())));
+    CreateGameFonts();
 }
 
 void SetUpDisplay() {
@@ -105,14 +117,14 @@ void SetUpDisplay() {
     P().OpenDisplay(windowed ? platform::DisplayMode::Windowed : platform::DisplayMode::FullScreen);
     Display.DisplayBitsPerPixel = P().DisplayBitsPerPixel();
     if (windowed)
-        LoadBackSurface();
+        LoadImageSurface(Display.BackSurface, "D.bmp", 360, 480, 1); // its content never shows
     else
         Display.BackSurface = platform::CreateSurface(640, 480, Display.DisplayBitsPerPixel);
     Display.BackSurface.ColourKeyed = false;
-    LoadFontSheet();
-    ShowLoadingScreenStep();
-    LoadCharacterTemplatesStep();
-    LoadSpriteSheetsStep();
+    LoadImageSurface(Display.FontSurface, "Font.bmp", 256, 272, 0);
+    ShowLoadingScreen();
+    LoadCharacterTemplates();
+    LoadSpriteSheets();
 }
 
 void ReleaseDisplay() {
@@ -128,8 +140,8 @@ void ShutDown() {
     P().ShowMouseCursor(true);
     ReleaseDisplay();
     // The keyboard and the joystick are the platform's: nothing of the input to release here.
-    ReleaseSoundEffectsStep();
-    ReleaseFontsStep();
+    ReleaseSoundEffects();
+    ReleaseGameFonts();
 }
 
 void ApplyWindowSize() {
