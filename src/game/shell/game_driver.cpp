@@ -1,6 +1,7 @@
 #include "game/shell/game_driver.h"
 
 #include "game/audio/music.h"
+#include "game/blasts/blasts.h"
 #include "game/input/devices.h"
 #include "game/input/game_input.h"
 #include "game/input/input_state.h"

@@ -21,9 +21,6 @@ void UpdatePlayerShots() {}     // player weapons are not built yet
 void FirePlayerGuns() {}        // player weapons are not built yet
 void UpdateBomb() {}            // player bombs are not built yet
 void UpdateItems() {}           // the item update is not built yet
-void UpdateBlasts() {}          // the blast update is not built yet
-void UpdateFlashes() {}         // the blast update is not built yet
-void UpdateDebris() {}          // the blast update is not built yet
 void UpdateCollisions() {}      // the collision pass is not built yet
 void SaveStageReplay(int32_t lap, int32_t stage) {} // replay files are not built yet
 void LoadStageReplay(int32_t position) {}           // replay files are not built yet

@@ -60,11 +60,8 @@ void FireEnemyGuns();
 void UpdatePlayerShots();
 void FirePlayerGuns();
 void UpdateBomb();
-// Items, explosions, muzzle flashes, debris.
+// Items.
 void UpdateItems();
-void UpdateBlasts();
-void UpdateFlashes();
-void UpdateDebris();
 // Hits, damage, score, pick-ups, grazing and the player's death.
 void UpdateCollisions();
 // Replay files and the ranking.
