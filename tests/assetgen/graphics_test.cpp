@@ -65,6 +65,10 @@ Cell CellOf(const Row& r, int f) {
     return {r.X + r.W * (f % r.PerRow), r.Y + r.H * (f / r.PerRow), r.W, r.H};
 }
 
+const Row& RowOf(int id) {
+    return *std::find_if(std::begin(Rows), std::end(Rows), [&](const Row& x) { return x.Id == id; });
+}
+
 int Visible(const Image& img, const Cell& c) {
     int n = 0;
     for (int y = c.Y; y < c.Y + c.H; ++y)
@@ -197,8 +201,7 @@ TEST(AssetgenGraphics, HeadingStripsTurnClockwiseFromFacingRight) {
              Strip{26, "Wp_W.bmp"   },
              Strip{33, "Wp_L.bmp"   }
     }) {
-        const Row& r =
-            *std::find_if(std::begin(Rows), std::end(Rows), [&](const Row& x) { return x.Id == s.Id; });
+        const Row& r = RowOf(s.Id);
         const Image img = Picture(s.File);
         for (int f = 1; f <= r.Last; ++f)
             EXPECT_GE(TurnedOverlap(img, r, f), 0.75f) << "template " << r.Id << " frame " << f;
@@ -210,6 +213,156 @@ TEST(AssetgenGraphics, HeadingStripsTurnClockwiseFromFacingRight) {
             if (longBullet.At(x, y))
                 wide = std::max(wide, std::abs(2 * x - 23)), tall = std::max(tall, std::abs(2 * y - 23));
     EXPECT_GT(wide, tall + 4);
+}
+
+// The share of the pixels drawn in either of two cells whose brightness differs clearly (by
+// more than 40 of 255, or drawn in one cell only).
+float ChangedShare(const Image& img, const Cell& a, const Cell& b) {
+    int changed = 0, drawn = 0;
+    for (int y = 0; y < a.H; ++y)
+        for (int x = 0; x < a.W; ++x) {
+            const uint32_t pa = img.At(a.X + x, a.Y + y), pb = img.At(b.X + x, b.Y + y);
+            if (!pa && !pb) continue;
+            ++drawn;
+            changed += !pa || !pb || std::abs(Luma(pa) - Luma(pb)) > 40;
+        }
+    return drawn ? static_cast<float>(changed) / static_cast<float>(drawn) : 0;
+}
+
+// An oval needle looks the same both ways: its 24 headings would show only 12 pictures. The
+// needle has a tip and a tail, so a heading and its opposite differ in a good part of the cell.
+TEST(AssetgenGraphics, NeedleHeadingsDifferFromTheirOpposites) {
+    const Image img = Picture("Wp_L.bmp");
+    const Row& r = RowOf(33);
+    for (int f = 0; f < 12; ++f)
+        EXPECT_GE(ChangedShare(img, CellOf(r, f), CellOf(r, f + 12)), 0.3f) << "frame " << f;
+}
+
+// The medium craft's fan and running lights move: every frame differs from the one before it
+// in at least a tenth of the craft's pixels.
+TEST(AssetgenGraphics, MediumCraftAnimationIsVisible) {
+    const Image img = Picture("ES_M_03.bmp");
+    const Row& r = RowOf(9);
+    for (int f = 0; f <= r.Last; ++f)
+        EXPECT_GE(ChangedShare(img, CellOf(r, f), CellOf(r, (f + 1) % (r.Last + 1))), 0.1f) << "frame " << f;
+}
+
+// The four large craft share a cell size but not a shape: no two outlines overlap by more than
+// two thirds.
+TEST(AssetgenGraphics, LargeCraftHaveTheirOwnSilhouettes) {
+    const Image img = Picture("ES_00.bmp");
+    const int ids[] = {12, 14, 15, 16};
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) {
+            const Cell a = CellOf(RowOf(ids[i]), 0), b = CellOf(RowOf(ids[j]), 0);
+            int both = 0, either = 0;
+            for (int y = 0; y < a.H; ++y)
+                for (int x = 0; x < a.W; ++x) {
+                    const bool pa = img.At(a.X + x, a.Y + y) != 0, pb = img.At(b.X + x, b.Y + y) != 0;
+                    both += pa && pb;
+                    either += pa || pb;
+                }
+            EXPECT_LE(3 * both, 2 * either) << "templates " << ids[i] << " and " << ids[j];
+        }
+}
+
+// Hue in degrees and saturation 0..1 of a pixel.
+std::pair<float, float> HueSaturation(uint32_t p) {
+    const float r = static_cast<float>(Red(p)), g = static_cast<float>(Green(p)),
+                b = static_cast<float>(Blue(p));
+    const float hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    if (hi <= 0 || hi == lo) return {0, 0};
+    const float d = hi - lo;
+    float h = hi == r ? std::fmod((g - b) / d + 6, 6.0f) : hi == g ? (b - r) / d + 2 : (r - g) / d + 4;
+    return {h * 60, d / hi};
+}
+
+// Crimson: a strongly coloured red leaning to purple, the boss's own family (the red lights of
+// other craft lean to orange).
+bool IsCrimson(uint32_t p) {
+    const auto [h, s] = HueSaturation(p);
+    return s >= 0.5f && h >= 330;
+}
+
+// The boss and its arms wear a colour no ordinary craft uses: most of their pixels are crimson,
+// next to none of any other craft's.
+TEST(AssetgenGraphics, BossWearsAColourOfItsOwn) {
+    struct Craft {
+        int Id;
+        const char* File;
+    };
+    const Craft crafts[] = {
+        {3,  "ES_S_00.bmp"  },
+        {4,  "ES_S_00.bmp"  },
+        {5,  "ES_S_02.bmp"  },
+        {6,  "ES_00.bmp"    },
+        {7,  "ES_00.bmp"    },
+        {8,  "ES_00.bmp"    },
+        {9,  "ES_M_03.bmp"  },
+        {10, "ES_00.bmp"    },
+        {11, "ES_00.bmp"    },
+        {12, "ES_00.bmp"    },
+        {13, "ES_L_HORN.bmp"},
+        {14, "ES_00.bmp"    },
+        {15, "ES_00.bmp"    },
+        {16, "ES_00.bmp"    },
+        {17, "ES_LL_00.bmp" },
+        {18, "ES_PWL_00.bmp"},
+        {19, "ES_PWR_00.bmp"},
+        {20, "ES_PWL_01.bmp"},
+        {21, "ES_PWR_01.bmp"},
+        {22, "ES_00.bmp"    },
+        {23, "ES_00.bmp"    },
+    };
+    for (const Craft& c : crafts) {
+        const Image img = Picture(c.File);
+        const Cell cell = CellOf(RowOf(c.Id), 0);
+        int crimson = 0, drawn = 0;
+        for (int y = cell.Y; y < cell.Y + cell.H; ++y)
+            for (int x = cell.X; x < cell.X + cell.W; ++x) {
+                drawn += img.At(x, y) != 0;
+                crimson += IsCrimson(img.At(x, y));
+            }
+        const float share = static_cast<float>(crimson) / static_cast<float>(std::max(drawn, 1));
+        if (c.Id >= 17 && c.Id <= 21)
+            EXPECT_GE(share, 0.4f) << "template " << c.Id;
+        else
+            EXPECT_LE(share, 0.03f) << "template " << c.Id;
+    }
+}
+
+// The round bullets come in two colour families, sizes 27 to 29 and 30 to 32, each of one hue
+// range, far from each other and from the needle's green.
+TEST(AssetgenGraphics, BulletFamiliesKeepApartInHue) {
+    // The mean hue of the strongly coloured pixels of frame 0 (as a direction, so red wraps).
+    auto hue = [](const Image& img, const Row& r) {
+        const Cell c = CellOf(r, 0);
+        float sx = 0, sy = 0;
+        for (int y = c.Y; y < c.Y + c.H; ++y)
+            for (int x = c.X; x < c.X + c.W; ++x) {
+                const auto [h, s] = HueSaturation(img.At(x, y));
+                if (s < 0.5f) continue;
+                sx += std::cos(h * 3.14159265f / 180), sy += std::sin(h * 3.14159265f / 180);
+            }
+        return std::fmod(std::atan2(sy, sx) * 180 / 3.14159265f + 360, 360.0f);
+    };
+    auto apart = [](float a, float b) {
+        const float d = std::fmod(std::abs(a - b), 360.0f);
+        return std::min(d, 360 - d);
+    };
+    const Image round = Picture("Wp_S.bmp");
+    const float needle = hue(Picture("Wp_L.bmp"), RowOf(33));
+    const float first[] = {hue(round, RowOf(27)), hue(round, RowOf(28)), hue(round, RowOf(29))};
+    const float second[] = {hue(round, RowOf(30)), hue(round, RowOf(31)), hue(round, RowOf(32))};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_LE(apart(first[i], first[j]), 40.0f) << "templates " << 27 + i << ", " << 27 + j;
+            EXPECT_LE(apart(second[i], second[j]), 40.0f) << "templates " << 30 + i << ", " << 30 + j;
+            EXPECT_GE(apart(first[i], second[j]), 50.0f) << "templates " << 27 + i << ", " << 30 + j;
+        }
+        EXPECT_GE(apart(first[i], needle), 90.0f) << "template " << 27 + i;
+        EXPECT_GE(apart(second[i], needle), 90.0f) << "template " << 30 + i;
+    }
 }
 
 TEST(AssetgenGraphics, GenerationIsDeterministic) {

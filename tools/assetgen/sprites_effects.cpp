@@ -8,23 +8,26 @@ namespace assetgen {
 
 namespace {
 
-// One saturated rim hue per bullet template; the core is always near white.
+// One saturated rim hue per round bullet template, in two families: rose to magenta for the
+// first row of sizes (27, 28, 29), violet to indigo for the second (30, 31, 32). The needle has a
+// green of its own; the core is always near white.
 struct BulletHue {
     int Template;
     Rgb Rim;
 };
 // clang-format off
 constexpr BulletHue BulletHues[] = {
-    {27, Hex(0xFFD020)}, // yellow
-    {28, Hex(0xFF30D0)}, // magenta
-    {29, Hex(0xFF7010)}, // orange
-    {30, Hex(0x40FF60)}, // green
-    {31, Hex(0x20E0FF)}, // cyan
-    {32, Hex(0xA050FF)}, // violet
+    {27, Hex(0xFF3050)}, // rose
+    {28, Hex(0xFF2890)}, // pink
+    {29, Hex(0xFF30C0)}, // magenta
+    {30, Hex(0x9070FF)}, // violet
+    {31, Hex(0x7464FF)}, // blue violet
+    {32, Hex(0x5C6CFF)}, // indigo
 };
+constexpr Rgb NeedleRim = Hex(0x90FF30); // lime
 // clang-format on
 
-// A round bullet: a white core that covers the hit radius, a thin saturated rim that pulses.
+// A round bullet: a white core that covers the hit radius, a saturated rim that pulses.
 void PaintRoundBullet(Painter& p, int frame, const CellStrip& s, Rgb rim) {
     const float half = static_cast<float>(s.Width) / 2.0f;
     const float core = static_cast<float>(s.HitRadius) / half; // the core reaches the hit radius
@@ -42,20 +45,61 @@ void PaintRoundBullet(Painter& p, int frame, const CellStrip& s, Rgb rim) {
          {1, Scale(edge, 0.6f), 0.5f}});
 }
 
-// The long bullet: an elongated white core along the heading inside a hot pink rim.
-void PaintLongBullet(Painter& p, int frame) {
+// Half-width of the needle's body at x along its axis (nose at +11.5, tail at -11.5): a long
+// pointed ogive ahead of the centre, a shorter taper behind it.
+float NeedleHalfWidth(float x, float widest) {
+    if (x >= 0) return widest * (1.0f - std::pow(std::min(x / 11.5f, 1.0f), 1.7f));
+    return widest * (1.0f - std::pow(std::min(-x / 11.0f, 1.0f), 2.2f));
+}
+
+// The needle: a lime lance pointed at its heading, a white-hot streak towards the tip and a
+// forked tail, so each of its 24 headings reads at a glance. The green body covers the hit
+// circle, the white streak the middle of it.
+void PaintNeedle(Painter& p, int frame) {
     p.Angle = HeadingOf(frame, 24);
-    const Rgb rim = Hex(0xFF3060);
-    p.Radial(
+    auto outline = [](float widest, float nose, float tail) {
+        std::vector<Vec> pts;
+        for (int i = 0; i <= 16; ++i) { // the upper side from nose to tail
+            const float x = nose + (tail - nose) * static_cast<float>(i) / 16.0f;
+            pts.push_back({x, -NeedleHalfWidth(x, widest)});
+        }
+        for (int i = 16; i >= 0; --i) {
+            const float x = nose + (tail - nose) * static_cast<float>(i) / 16.0f;
+            pts.push_back({x, NeedleHalfWidth(x, widest)});
+        }
+        return pts;
+    };
+    // Two tail fins behind the body, a notch between them.
+    for (float s : {-1.0f, 1.0f})
+        p.Poly(
+            {
+                {-4.0f,  2.8f * s},
+                {-11.9f, 4.6f * s},
+                {-9.8f,  1.0f * s}
+        },
+            Scale(NeedleRim, 0.6f), {0, 0.8f * s}, 0.3f);
+    p.Poly(outline(5.5f, 11.9f, -9.6f), Scale(NeedleRim, 0.5f), {}, 0);
+    p.Poly(outline(4.95f, 10.9f, -8.6f), NeedleRim, {}, 0);
+    // The hot streak: brightest just behind the tip.
+    p.Poly(
         {
-            0, 0
+            {11.0f, 0    },
+            {4.0f,  -2.2f},
+            {-4.5f, -1.6f},
+            {-6.5f, 0    },
+            {-4.5f, 1.6f },
+            {4.0f,  2.2f }
     },
-        11, 7.5f, {{0, rim, 1}, {0.8f, Scale(rim, 0.85f), 1}, {1, Scale(rim, 0.6f), 0.4f}});
-    p.Radial(
+        Mix(NeedleRim, Hex(0xFFFFFF), 0.75f), {}, 0);
+    p.Poly(
         {
-            0.5f, 0
+            {9.0f,  0    },
+            {4.0f,  -1.3f},
+            {-3.0f, -0.9f},
+            {-3.0f, 0.9f },
+            {4.0f,  1.3f }
     },
-        8, 5.6f, {{0, Hex(0xFFFFFF), 1}, {0.55f, Hex(0xFFFFFF), 1}, {1, Mix(Hex(0xFFFFFF), rim, 0.55f), 1}});
+        Hex(0xFFFFFF), {}, 0);
 }
 
 // A gold star that spins about its vertical axis; a glint travels round it over the 12 frames.
@@ -181,7 +225,7 @@ Image PaintBulletSheet() {
 
 Image PaintLongBulletSheet() {
     Image sheet(192, 72);
-    PaintStrip(sheet, 33, PaintLongBullet);
+    PaintStrip(sheet, 33, PaintNeedle);
     return sheet;
 }
 
