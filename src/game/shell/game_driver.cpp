@@ -23,6 +23,7 @@
 #include "game/shell/loop_flags.h"
 #include "game/shell/pacing.h"
 #include "game/shell/startup.h"
+#include "game/stage/pattern_list.h"
 #include "platform/platform.h"
 
 #include <algorithm>

@@ -12,8 +12,6 @@ RankingState Ranking;
 
 // clang-format off
 void UpdateStageTimeline() { StageTimeline.StageFrame += 1; } // only the frame count: the wave schedule is not built yet
-void UpdatePatterns() {}        // the pattern list is not built yet
-void EmptyPatternList() {}      // the pattern list is not built yet
 void UpdateEnemyShips() {}      // enemies are not built yet
 void UpdateEnemyBullets() {}    // enemy weapons are not built yet
 void FireEnemyGuns() {}         // enemy weapons are not built yet

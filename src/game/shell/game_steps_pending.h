@@ -48,10 +48,8 @@ struct RankingState {
 };
 extern RankingState Ranking;
 
-// Stage timeline and pattern list.
+// Stage timeline.
 void UpdateStageTimeline();
-void UpdatePatterns();
-void EmptyPatternList();
 // Enemies, their guns and bullets.
 void UpdateEnemyShips();
 void UpdateEnemyBullets();
