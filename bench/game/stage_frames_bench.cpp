@@ -3,15 +3,15 @@
 // items_per_second is frames per second; the game needs 40.
 //   stage_frames_bench [--benchmark_filter=...]
 #include "game/audio/music.h"
+#include "game/flow/game_driver.h"
 #include "game/objects/pools.h"
 #include "game/persistence/settings.h"
-#include "game/player/player_state.h"
 #include "game/render/display.h"
 #include "game/render/images.h"
-#include "game/shell/game_driver.h"
-#include "game/shell/game_flow.h"
-#include "game/shell/loop_flags.h"
-#include "game/shell/pacing.h"
+#include "game/runtime/pacing.h"
+#include "game/session/game_flow.h"
+#include "game/session/loop_flags.h"
+#include "game/session/player_state.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 

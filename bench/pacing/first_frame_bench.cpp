@@ -1,6 +1,8 @@
 // Starts the program on the real platform and reports the time from entry to the first frame on
 // the screen, then ends it. Needs a display (DISPLAY set; Xvfb will do).
-#include "game/shell/loop_flags.h"
+#include "game/runtime/display_setup.h"
+#include "game/runtime/window.h"
+#include "game/session/loop_flags.h"
 #include "game/shell/startup.h"
 #include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"

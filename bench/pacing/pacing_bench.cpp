@@ -3,7 +3,7 @@
 // --busy replaces the sleeping wait by a pure busy wait on the millisecond clock, for comparison.
 #include "game/persistence/settings.h"
 #include "game/render/display.h"
-#include "game/shell/pacing.h"
+#include "game/runtime/pacing.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/precise_clock.h"
 

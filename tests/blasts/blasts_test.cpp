@@ -2,12 +2,12 @@
 
 #include "game/blasts/blasts.h"
 #include "game/blasts/explode.h"
+#include "game/items/items.h"
 #include "game/objects/animation.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
-#include "game/player/items.h"
-#include "game/render/screen_effects.h"
-#include "game/shell/game_flow.h"
+#include "game/session/game_flow.h"
+#include "game/session/screen_effects.h"
 
 #include <gtest/gtest.h>
 

@@ -5,20 +5,28 @@
 #include "render_fixtures.h"
 
 #include "game/audio/music.h"
-#include "game/input/input_state.h"
+#include "game/enemy_weapons/enemy_weapons_pending.h"
+#include "game/flow/boss_scroll.h"
+#include "game/flow/game_driver.h"
 #include "game/objects/pools.h"
+#include "game/persistence/persistence_pending.h"
 #include "game/persistence/settings.h"
-#include "game/player/player_state.h"
+#include "game/player/player_pending.h"
 #include "game/render/display.h"
-#include "game/render/screen_effects.h"
 #include "game/render/stars.h"
-#include "game/shell/boss_scroll.h"
-#include "game/shell/game_driver.h"
-#include "game/shell/game_flow.h"
-#include "game/shell/game_steps_pending.h"
-#include "game/shell/loop_flags.h"
-#include "game/shell/pacing.h"
+#include "game/runtime/display_setup.h"
+#include "game/runtime/pacing.h"
+#include "game/runtime/present.h"
+#include "game/runtime/window.h"
+#include "game/session/game_flow.h"
+#include "game/session/game_state.h"
+#include "game/session/input_state.h"
+#include "game/session/loop_flags.h"
+#include "game/session/player_state.h"
+#include "game/session/screen_effects.h"
+#include "game/shell/game_hooks.h"
 #include "game/shell/startup.h"
+#include "game/stage/stage_pending.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 
@@ -31,26 +39,18 @@
 
 namespace gametest {
 
-// Every global of the game back to its start value.
+// Every global of the game back to its start value, and the game's own hooks installed.
 inline void ResetGameState() {
+    md::ResetGameState();
     md::Settings = md::SettingsState{};
     md::Settings.Windowed = 1;
     md::Startup = md::StartupState{};
-    md::LoopFlags = md::LoopFlagsState{};
-    md::Pacing = md::PacingState{};
-    md::GameFlow = md::GameFlowState{};
-    md::GameDriver = md::GameDriverState{};
-    md::Player = md::PlayerState{};
-    md::Pools = md::PoolState{};
     md::Stars = md::StarState{};
-    md::BossState = md::BossStateValues{};
-    md::ScreenEffects = md::ScreenEffectsState{};
     md::StageTimeline = md::StageTimelineState{};
     md::EnemyWeapons = md::EnemyWeaponState{};
     md::Bomb = md::BombState{};
     md::Ranking = md::RankingState{};
-    md::Input = md::InputState{};
-    md::ReplayStream = md::ReplayStreamState{};
+    md::InstallGameHooks();
 }
 
 // The font-sheet cell a glyph on BackSurface came from, with the coordinate font sheet.

@@ -3,8 +3,8 @@
 #include "game_fixture.h"
 
 #include "game/input/scan_codes.h"
-#include "game/render/present.h"
 #include "game/render/text.h"
+#include "game/runtime/present.h"
 
 #include <algorithm>
 #include <filesystem>

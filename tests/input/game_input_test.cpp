@@ -4,12 +4,11 @@
 #include "game/input/scan_codes.h"
 #include "game/objects/pools.h"
 #include "game/persistence/settings.h"
-#include "game/player/player_state.h"
-#include "game/shell/game_driver.h"
-#include "game/shell/game_flow.h"
-#include "game/shell/loop_flags.h"
-#include "game/shell/pacing.h"
-#include "game/shell/screens.h"
+#include "game/runtime/pacing.h"
+#include "game/session/game_flow.h"
+#include "game/session/hooks.h"
+#include "game/session/loop_flags.h"
+#include "game/session/player_state.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/mixer/mixer.h"
 
@@ -19,26 +18,23 @@
 #include <string>
 #include <vector>
 
-// This program links its own pause screen and replay stage jumps in place of the game's, so the
-// input step is tested without running the pause loop or loading a stage: they log the call, and
-// the pause screen may act like the real one (for example by ending the game).
+// The tests install their own pause screen and replay stage jumps as hooks, so the input step is
+// tested without running the pause loop or loading a stage: they log the call, and the pause
+// screen may act like the real one (for example by ending the game).
 namespace {
 std::vector<std::string> opened;
 std::function<void()> onPause;
-} // namespace
 
-namespace md {
-void PauseLoop() {
-    opened.push_back("pause");
-    if (onPause) onPause();
+void InstallLoggingHooks() {
+    md::GameHooks = md::GameHookTable{};
+    md::GameHooks.PauseLoop = [] {
+        opened.push_back("pause");
+        if (onPause) onPause();
+    };
+    md::GameHooks.ReplayNextStage = [] { opened.push_back("next stage"); };
+    md::GameHooks.ReplayPrevStage = [] { opened.push_back("prev stage"); };
 }
-void ReplayNextStage() {
-    opened.push_back("next stage");
-}
-void ReplayPrevStage() {
-    opened.push_back("prev stage");
-}
-} // namespace md
+} // namespace
 
 namespace {
 
@@ -61,6 +57,7 @@ class GameInput : public ::testing::Test {
         md::Pacing = md::PacingState{};
         opened.clear();
         onPause = nullptr;
+        InstallLoggingHooks();
         ArmSelectSound();
         for (int i = 0; i < 4; ++i) {
             md::ShipRecord& part = md::AppendSlot(md::Pools.MyShipList);

@@ -1,10 +1,12 @@
 #include "game/blasts/blasts.h"
 #include "game/blasts/cancel_bullets.h"
+#include "game/items/items.h"
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
-#include "game/player/items.h"
 #include "game/render/cursor.h"
+#include "game/runtime/display_setup.h"
+#include "game/runtime/window.h"
 #include "game/shell/startup.h"
 
 #include <gtest/gtest.h>

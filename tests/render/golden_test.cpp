@@ -7,8 +7,8 @@
 #include "golden_compare.h"
 #include "render_fixtures.h"
 
+#include "game/items/items.h"
 #include "game/objects/pools.h"
-#include "game/player/items.h"
 #include "game/render/bmp_decoder.h"
 #include "game/render/cursor.h"
 #include "game/render/display.h"
@@ -16,6 +16,8 @@
 #include "game/render/images.h"
 #include "game/render/sprites.h"
 #include "game/render/text.h"
+#include "game/runtime/display_setup.h"
+#include "game/runtime/window.h"
 #include "game/shell/startup.h"
 #include "platform/files.h"
 

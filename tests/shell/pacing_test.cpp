@@ -1,7 +1,7 @@
 #include "game/objects/pools.h"
-#include "game/player/player_state.h"
-#include "game/shell/loop_flags.h"
-#include "game/shell/pacing.h"
+#include "game/runtime/pacing.h"
+#include "game/session/loop_flags.h"
+#include "game/session/player_state.h"
 #include "platform/headless/headless_platform.h"
 
 #include <gtest/gtest.h>

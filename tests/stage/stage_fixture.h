@@ -2,10 +2,10 @@
 #pragma once
 
 #include "game/enemies/enemies.h"
+#include "game/items/items.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
-#include "game/player/items.h"
-#include "game/shell/game_flow.h"
+#include "game/session/game_flow.h"
 #include "game/stage/pattern_list.h"
 
 #include <gtest/gtest.h>

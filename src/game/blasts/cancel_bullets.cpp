@@ -1,9 +1,9 @@
 #include "game/blasts/cancel_bullets.h"
 
 #include "game/blasts/blasts.h"
+#include "game/items/items.h"
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
-#include "game/player/items.h"
 
 namespace md {
 

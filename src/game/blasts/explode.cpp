@@ -3,11 +3,11 @@
 #include "game/audio/sound_effects.h"
 #include "game/blasts/blasts.h"
 #include "game/bool16.h"
+#include "game/items/items.h"
 #include "game/objects/geometry.h"
 #include "game/objects/random.h"
-#include "game/player/items.h"
-#include "game/render/screen_effects.h"
-#include "game/shell/game_flow.h"
+#include "game/session/game_flow.h"
+#include "game/session/screen_effects.h"
 
 #include <algorithm>
 #include <cmath>

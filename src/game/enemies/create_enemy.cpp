@@ -7,7 +7,7 @@
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
 #include "game/objects/rounding.h"
-#include "game/shell/game_flow.h"
+#include "game/session/game_flow.h"
 
 #include <cstddef>
 

@@ -1,10 +1,16 @@
-// Steps of the enemy weapons that are not built yet, named as the weapons will name them. The
-// owner replaces this file when the real ones land.
+// Steps of the enemy weapons that are not built yet, named as the weapons will name them, and the
+// values they own. The owner replaces this file when the real ones land.
 #pragma once
 
 #include <cstdint>
 
 namespace md {
+
+// Enemy weapons: enemy bullet speed, 1 + 0.2 x Lap.
+struct EnemyWeaponState {
+    float BulletSpeedFactor = 1.0f;
+};
+extern EnemyWeaponState EnemyWeapons;
 
 // The shooting context read by the weapon patterns; the burst emitters set it before each shot.
 struct FireContextState {
@@ -19,5 +25,8 @@ extern FireContextState FireContext;
 
 // The weapon dispatcher: fires pattern from (x, y). Not built yet: fires nothing.
 void FireEnemyWeapon(int32_t pattern, float x, float y);
+
+void UpdateEnemyBullets();
+void FireEnemyGuns();
 
 } // namespace md

@@ -2,7 +2,7 @@
 // first joystick.
 #pragma once
 
-#include "game/input/input_state.h"
+#include "game/session/input_state.h"
 #include "platform/keyboard_buffer.h"
 
 #include <array>

@@ -6,12 +6,11 @@
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
 #include "game/persistence/settings.h"
-#include "game/player/player_state.h"
-#include "game/shell/game_driver.h"
-#include "game/shell/game_flow.h"
-#include "game/shell/loop_flags.h"
-#include "game/shell/pacing.h"
-#include "game/shell/screens.h"
+#include "game/session/game_flow.h"
+#include "game/session/hooks.h"
+#include "game/session/loop_flags.h"
+#include "game/session/pacing_state.h"
+#include "game/session/player_state.h"
 
 #include <algorithm>
 
@@ -38,7 +37,7 @@ void PauseOrEndDemo() {
     if (Demo())
         LoopFlags.PlayEnd = True16;
     else
-        PauseLoop();
+        OpenPauseScreen();
 }
 
 bool IsPauseKey(int32_t code) {
@@ -124,8 +123,8 @@ ReplayCommand ReadReplayCommand(const KeyEventBatch& events) {
 // Replay playback: stage jumps and the speed. True when a jump ended the frame's input.
 bool HandleReplayControls(const KeyEventBatch& events) {
     switch (ReadReplayCommand(events)) {
-    case ReplayCommand::NextStage: ReplayNextStage(); return true;
-    case ReplayCommand::PrevStage: ReplayPrevStage(); return true;
+    case ReplayCommand::NextStage: JumpToNextReplayStage(); return true;
+    case ReplayCommand::PrevStage: JumpToPrevReplayStage(); return true;
     case ReplayCommand::Fast: Pacing.SlowdownEnabled = False16; return false;
     case ReplayCommand::Normal: Pacing.SlowdownEnabled = True16; return false;
     case ReplayCommand::None: return false;
@@ -263,7 +262,7 @@ void HandleGameInput() {
         ReadLiveInput(events);
     } else if (!ReadPlaybackInput()) {
         // Past the end of the stream the ship stops and holds fire, so no stale input acts.
-        PauseLoop();
+        OpenPauseScreen();
         ClearFrameInput();
     }
     ApplyInputToPlayer();

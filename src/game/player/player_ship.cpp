@@ -1,12 +1,13 @@
 #include "game/player/player_ship.h"
 
-#include "game/input/input_state.h"
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
-#include "game/player/player_state.h"
-#include "game/shell/game_flow.h"
-#include "game/shell/game_steps_pending.h"
-#include "game/shell/loop_flags.h"
+#include "game/player/player_pending.h"
+#include "game/session/game_flow.h"
+#include "game/session/hooks.h"
+#include "game/session/input_state.h"
+#include "game/session/loop_flags.h"
+#include "game/session/player_state.h"
 
 #include <algorithm>
 
@@ -76,7 +77,7 @@ void UpdateShip(ShipRecord& ship) {
             if (GameFlow.PlaybackMode == PlaybackDemo)
                 LoopFlags.PlayEnd = True16;
             else
-                GameOverLoop();
+                OpenGameOverScreen();
         } else if (IsTrue(p.RespawnPending)) {
             p.BombStock = 3;
             p.Lives -= 1;

@@ -1,7 +1,7 @@
 #include "game/render/fade.h"
 
 #include "game/render/display.h"
-#include "game/render/screen_effects.h"
+#include "game/session/screen_effects.h"
 
 namespace md {
 

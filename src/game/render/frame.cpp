@@ -4,14 +4,13 @@
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
 #include "game/player/player_ship.h"
-#include "game/player/player_state.h"
 #include "game/render/display.h"
 #include "game/render/fade.h"
 #include "game/render/hud.h"
-#include "game/render/present.h"
-#include "game/render/screen_effects.h"
 #include "game/render/sprites.h"
 #include "game/render/stars.h"
+#include "game/session/player_state.h"
+#include "game/session/screen_effects.h"
 
 #include <cmath>
 
@@ -96,7 +95,6 @@ void DrawGameFrame() {
     DrawObjects();
     DrawHud();
     DrawFadeCurtain();
-    PresentFrame();
 }
 
 void DrawBackground() {

@@ -1,5 +1,5 @@
-// One in-game picture: shake, background, objects, HUD, curtain and present, and the steps the
-// menu screens call one by one.
+// One in-game picture composed on the drawing surface: shake, background, objects, HUD and
+// curtain (the caller presents it), and the steps the menu screens call one by one.
 #pragma once
 
 namespace md {

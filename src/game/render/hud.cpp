@@ -1,13 +1,13 @@
 #include "game/render/hud.h"
 
 #include "game/objects/pools.h"
-#include "game/player/player_state.h"
-#include "game/render/screen_effects.h"
 #include "game/render/text.h"
-#include "game/shell/game_driver.h"
-#include "game/shell/game_flow.h"
-#include "game/shell/game_steps_pending.h"
-#include "game/shell/pacing.h"
+#include "game/session/game_driver_state.h"
+#include "game/session/game_flow.h"
+#include "game/session/pacing_state.h"
+#include "game/session/player_state.h"
+#include "game/session/screen_effects.h"
+#include "game/stage/stage_pending.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "game/render/stars.h"
 
 #include "game/objects/random.h"
-#include "game/render/screen_effects.h"
+#include "game/session/screen_effects.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,15 @@
 #include "game/shell/main_loop.h"
 
+#include "game/flow/game_driver.h"
 #include "game/input/devices.h"
 #include "game/render/display.h"
 #include "game/render/fade.h"
-#include "game/render/present.h"
 #include "game/render/stars.h"
-#include "game/shell/game_driver.h"
-#include "game/shell/game_flow.h"
-#include "game/shell/loop_flags.h"
-#include "game/shell/pacing.h"
-#include "game/shell/startup.h"
+#include "game/runtime/pacing.h"
+#include "game/runtime/present.h"
+#include "game/runtime/window.h"
+#include "game/session/game_flow.h"
+#include "game/session/loop_flags.h"
 
 namespace md {
 

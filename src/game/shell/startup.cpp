@@ -2,25 +2,18 @@
 
 #include "game/audio/sound_effects.h"
 #include "game/input/devices.h"
-#include "game/objects/pools.h"
-#include "game/objects/random.h"
+#include "game/items/items.h"
 #include "game/persistence/settings.h"
-#include "game/player/items.h"
 #include "game/render/cursor.h"
-#include "game/render/display.h"
 #include "game/render/gdi_text.h"
-#include "game/render/images.h"
-#include "game/render/present.h"
-#include "game/render/stars.h"
-#include "game/shell/game_flow.h"
-#include "game/shell/loop_flags.h"
+#include "game/runtime/display_setup.h"
+#include "game/runtime/window.h"
+#include "game/session/game_flow.h"
+#include "game/shell/game_hooks.h"
 #include "game/shell/main_loop.h"
-#include "game/shell/pacing.h"
 #include "platform/platform.h"
 
 namespace md {
-
-StartupState Startup;
 
 namespace {
 
@@ -37,12 +30,8 @@ platform::Platform& P() {
 
 } // namespace
 
-std::string WindowCaption(int sizeIndex) {
-    return "MOONLITE DRIFT [" + std::to_string(ClientWidth + 60 * sizeIndex) + "x" +
-           std::to_string(ClientHeight + 80 * sizeIndex) + "]";
-}
-
 void Main() {
+    InstallGameHooks();
     GameFlow.StageIndex = 0;
     GameFlow.LastStageIndex = 4;
     GameFlow.Lap = 0;
@@ -77,100 +66,12 @@ void PrepareMenuCursor() {
     Cursor.MenuCursor = Items.ItemPrototype; // the spinning star of the items
 }
 
-void SetUpWindow() {
-    Settings.WindowedNextStart = Settings.Windowed;
-    P().DisableInputMethod();
-    P().SetTopmost(true);
-    int outerW = 0, outerH = 0;
-    P().GetOuterSize(outerW, outerH);
-    for (int k = 0; k < 5; ++k) {
-        Startup.WindowOuterWidths[k] = outerW + 60 * k;
-        Startup.WindowOuterHeights[k] = outerH + 80 * k;
-    }
-    if (Settings.Windowed != 0) {
-        P().ShowMouseCursor(true);
-        P().SetNormalState();
-        int screenW = 0, screenH = 0;
-        P().GetScreenSize(screenW, screenH);
-        if (Settings.WindowSizeIndex < 0) Settings.WindowSizeIndex = 0;
-        if (Settings.WindowSizeIndex > 4) Settings.WindowSizeIndex = 4;
-        while ((screenW < Startup.WindowOuterWidths[Settings.WindowSizeIndex] ||
-                screenH < Startup.WindowOuterHeights[Settings.WindowSizeIndex]) &&
-               Settings.WindowSizeIndex > 0)
-            Settings.WindowSizeIndex -= 1;
-        ApplyWindowSize();
-    } else {
-        P().SetFullScreenState();
-        P().ShowMouseCursor(false);
-        P().SetCaption("");
-    }
-    Display.PlayfieldRect = platform::Rect{0, 0, 360, 480};
-    P().DisableScreenSaver();
-    Pacing.SlowdownEnabled = True16;
-    Stars.StarCount = 100;
-    ReseedRandom(NegatedSeed(static_cast<int32_t>(P().NowMs())));
-    CreateGameFonts();
-}
-
-void SetUpDisplay() {
-    const bool windowed = Settings.Windowed != 0;
-    P().OpenDisplay(windowed ? platform::DisplayMode::Windowed : platform::DisplayMode::FullScreen);
-    Display.DisplayBitsPerPixel = P().DisplayBitsPerPixel();
-    if (windowed)
-        LoadImageSurface(Display.BackSurface, "D.bmp", 360, 480, 1); // its content never shows
-    else
-        Display.BackSurface = platform::CreateSurface(640, 480, Display.DisplayBitsPerPixel);
-    Display.BackSurface.ColourKeyed = false;
-    LoadImageSurface(Display.FontSurface, "Font.bmp", 256, 272, 0);
-    ShowLoadingScreen();
-    LoadCharacterTemplates();
-    LoadSpriteSheets();
-}
-
-void ReleaseDisplay() {
-    P().EnableScreenSaver();
-    P().PumpEvents();
-    for (platform::Surface& sheet : Display.SpriteSheets) sheet = platform::Surface{};
-    Display.FontSurface = platform::Surface{};
-    Display.BackSurface = platform::Surface{};
-    P().CloseDisplay();
-}
-
 void ShutDown() {
     P().ShowMouseCursor(true);
     ReleaseDisplay();
     // The keyboard and the joystick are the platform's: nothing of the input to release here.
     ReleaseSoundEffects();
     ReleaseGameFonts();
-}
-
-void ApplyWindowSize() {
-    if (Settings.Windowed == 0) return;
-    const int k = Settings.WindowSizeIndex;
-    P().SetClientSize(ClientWidth + 60 * k, ClientHeight + 80 * k);
-    P().SetCaption(WindowCaption(k));
-    P().CentreWindow();
-}
-
-void OnMouseDown(int button) {
-    if (Settings.Windowed != 1 || !IsTrue(Startup.InitDone)) return;
-    if (button == 1) {
-        int screenW = 0, screenH = 0;
-        P().GetScreenSize(screenW, screenH);
-        const int next = Settings.WindowSizeIndex + 1;
-        if (Settings.WindowSizeIndex < 4 && screenW >= Startup.WindowOuterWidths[next] &&
-            screenH >= Startup.WindowOuterHeights[next])
-            Settings.WindowSizeIndex = next;
-    } else if (button == 2) {
-        if (Settings.WindowSizeIndex > 0) Settings.WindowSizeIndex -= 1;
-    }
-    ApplyWindowSize();
-}
-
-void DoEvents() {
-    P().PumpEvents();
-    for (int button : P().TakeMouseDowns()) OnMouseDown(button);
-    if (P().TakeCloseRequest()) RequestQuitAll();
 }
 
 } // namespace md

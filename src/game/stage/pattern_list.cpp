@@ -2,11 +2,11 @@
 
 #include "game/blasts/blasts.h"
 #include "game/enemy_weapons/enemy_weapons_pending.h"
+#include "game/items/items.h"
 #include "game/objects/geometry.h"
 #include "game/objects/moves.h"
 #include "game/objects/pools.h"
 #include "game/objects/rounding.h"
-#include "game/player/items.h"
 #include "game/stage/spawner_rules.h"
 
 #include <algorithm>

@@ -1,14 +1,12 @@
-#include "game/shell/boss_scroll.h"
+#include "game/flow/boss_scroll.h"
 
+#include "game/flow/game_driver.h"
 #include "game/objects/pools.h"
-#include "game/render/screen_effects.h"
-#include "game/shell/game_driver.h"
+#include "game/session/screen_effects.h"
 
 #include <algorithm>
 
 namespace md {
-
-BossStateValues BossState;
 
 void CheckBossAndScroll() {
     BossState.BossPresent = False16;

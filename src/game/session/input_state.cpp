@@ -1,4 +1,4 @@
-#include "game/input/input_state.h"
+#include "game/session/input_state.h"
 
 namespace md {
 

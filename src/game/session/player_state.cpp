@@ -1,4 +1,4 @@
-#include "game/player/player_state.h"
+#include "game/session/player_state.h"
 
 namespace md {
 

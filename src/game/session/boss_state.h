@@ -1,5 +1,4 @@
-// The boss check that opens every frame of play: boss presence and gauge, the background scroll
-// speed, and the stage-clear sequence once the boss is down.
+// Boss presence and gauge, and whether the boss of this stage is down.
 #pragma once
 
 #include "game/bool16.h"
@@ -16,7 +15,5 @@ struct BossStateValues {
 };
 
 extern BossStateValues BossState;
-
-void CheckBossAndScroll();
 
 } // namespace md

@@ -2,21 +2,11 @@
 // bullets pile up, and the frame-rate measurement shown by the HUD.
 #pragma once
 
+#include "game/session/pacing_state.h"
+
 #include <cstdint>
 
 namespace md {
-
-struct PacingState {
-    int32_t FrameTimeLast = 0;
-    int32_t FrameDeadline = 0;
-    int32_t TargetFps = 40;
-    int16_t SlowdownEnabled = -1;
-    int32_t FpsAccumMs = 0;
-    int32_t FpsFrameCount = 0;
-    float MeasuredFps = 0.0f;
-};
-
-extern PacingState Pacing;
 
 // Frames per second aimed at with n live enemy bullets and slowdown on: 40 down to 30.
 int32_t SlowdownTargetFps(int32_t liveEnemyBullets);

@@ -1,27 +1,12 @@
 // The game loop and the stage flow: live play, replay and the demo run the same frame.
 #pragma once
 
-#include "game/bool16.h"
-#include "game/shell/game_steps_pending.h"
+#include "game/persistence/persistence_pending.h"
+#include "game/session/game_driver_state.h"
 
 #include <cstdint>
 
 namespace md {
-
-struct GameDriverState {
-    int32_t ReplaySlot = 0; // ranking entry played back (replay and demo)
-    int32_t ReplaySeed = 0; // random seed of the current stage
-    // The player's values when the stage began (live play), stored with the stage's recording.
-    int32_t StageStartScore = 0;
-    int32_t StageStartItemPoints = 0;
-    int32_t StageStartLives = 0;
-    int32_t StageStartBombStock = 0;
-    int32_t StageClearTimer = 0; // frames since the boss went down
-    int16_t StageClearShown = False16;
-    int32_t AllCleared = 0; // 1 once a live game cleared its last stage
-};
-
-extern GameDriverState GameDriver;
 
 // Runs one game to its end; the starter has set PlaybackMode, StartStage, Lap and, for live
 // play, the player's starting values.

@@ -1,29 +1,31 @@
-#include "game/shell/game_driver.h"
+#include "game/flow/game_driver.h"
 
 #include "game/audio/music.h"
 #include "game/blasts/blasts.h"
+#include "game/collisions/collisions_pending.h"
+#include "game/enemies/enemies_pending.h"
+#include "game/enemy_weapons/enemy_weapons_pending.h"
+#include "game/flow/boss_scroll.h"
 #include "game/input/devices.h"
 #include "game/input/game_input.h"
-#include "game/input/input_state.h"
+#include "game/items/items_pending.h"
 #include "game/objects/motion.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
 #include "game/persistence/settings.h"
+#include "game/player/player_pending.h"
 #include "game/player/player_ship.h"
-#include "game/player/player_state.h"
 #include "game/render/display.h"
 #include "game/render/fade.h"
 #include "game/render/frame.h"
-#include "game/render/present.h"
-#include "game/render/screen_effects.h"
 #include "game/render/stars.h"
-#include "game/shell/boss_scroll.h"
-#include "game/shell/game_flow.h"
-#include "game/shell/game_steps_pending.h"
-#include "game/shell/loop_flags.h"
-#include "game/shell/pacing.h"
-#include "game/shell/startup.h"
+#include "game/runtime/pacing.h"
+#include "game/runtime/present.h"
+#include "game/runtime/window.h"
+#include "game/session/game_state.h"
+#include "game/session/hooks.h"
 #include "game/stage/pattern_list.h"
+#include "game/stage/stage_pending.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -31,8 +33,6 @@
 #include <string>
 
 namespace md {
-
-GameDriverState GameDriver;
 
 namespace {
 
@@ -165,6 +165,7 @@ bool RunGameFrame() {
     UpdateStars();
     AnimateAll();
     DrawGameFrame();
+    PresentFrame();
     PaceFrame();
     return true;
 }
@@ -210,7 +211,7 @@ void StageClearStep() {
         return;
     }
     if (Live()) GameDriver.AllCleared = 1;
-    GameOverLoop();
+    OpenGameOverScreen();
 }
 
 void StartLiveGame() {

@@ -1,4 +1,4 @@
-#include "game/render/screen_effects.h"
+#include "game/session/screen_effects.h"
 
 namespace md {
 

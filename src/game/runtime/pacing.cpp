@@ -1,4 +1,4 @@
-#include "game/shell/pacing.h"
+#include "game/runtime/pacing.h"
 
 #include "game/objects/pools.h"
 #include "platform/platform.h"
@@ -6,8 +6,6 @@
 #include <cmath>
 
 namespace md {
-
-PacingState Pacing;
 
 int32_t SlowdownTargetFps(int32_t liveEnemyBullets) {
     const int32_t fps = 40 - liveEnemyBullets / 35;

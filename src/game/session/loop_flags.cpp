@@ -1,6 +1,6 @@
-#include "game/shell/loop_flags.h"
+#include "game/session/loop_flags.h"
 
-#include "game/player/player_state.h"
+#include "game/session/player_state.h"
 
 namespace md {
 

@@ -1,4 +1,4 @@
-#include "game/shell/game_flow.h"
+#include "game/session/game_flow.h"
 
 namespace md {
 

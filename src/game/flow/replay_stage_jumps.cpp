@@ -1,6 +1,6 @@
-#include "game/shell/game_driver.h"
+#include "game/flow/game_driver.h"
 
-#include "game/shell/game_flow.h"
+#include "game/session/game_flow.h"
 
 namespace md {
 

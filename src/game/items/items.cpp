@@ -1,4 +1,4 @@
-#include "game/player/items.h"
+#include "game/items/items.h"
 
 #include "game/objects/pools.h"
 #include "game/objects/random.h"

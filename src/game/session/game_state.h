@@ -1,0 +1,18 @@
+// The shared state of a game, all in one place, and its reset.
+#pragma once
+
+#include "game/session/boss_state.h"
+#include "game/session/game_driver_state.h"
+#include "game/session/game_flow.h"
+#include "game/session/input_state.h"
+#include "game/session/loop_flags.h"
+#include "game/session/pacing_state.h"
+#include "game/session/player_state.h"
+#include "game/session/screen_effects.h"
+
+namespace md {
+
+// Every value of the session and the object pools back to its start value.
+void ResetGameState();
+
+} // namespace md

@@ -1,0 +1,16 @@
+#include "game/shell/game_hooks.h"
+
+#include "game/flow/game_driver.h"
+#include "game/screens/screens_pending.h"
+#include "game/session/hooks.h"
+
+namespace md {
+
+void InstallGameHooks() {
+    GameHooks.PauseLoop = PauseLoop;
+    GameHooks.GameOverLoop = GameOverLoop;
+    GameHooks.ReplayNextStage = ReplayNextStage;
+    GameHooks.ReplayPrevStage = ReplayPrevStage;
+}
+
+} // namespace md
