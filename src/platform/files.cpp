@@ -25,6 +25,21 @@ void SetProgramDirForTests(const fs::path& dir) {
     overrideDir = dir;
 }
 
+bool IsInstalledCopy() {
+    std::error_code ec;
+    return !fs::is_directory(ProgramDir() / "Data", ec) &&
+           fs::is_directory(ProgramDir() / MD_BIN_TO_DATA / "moonlite-drift" / "Data", ec);
+}
+
+fs::path DataDir() {
+    return IsInstalledCopy() ? (ProgramDir() / MD_BIN_TO_DATA / "moonlite-drift" / "Data").lexically_normal()
+                             : ProgramDir() / "Data";
+}
+
+fs::path LibraryDir() {
+    return IsInstalledCopy() ? (ProgramDir() / MD_BIN_TO_LIB).lexically_normal() : ProgramDir();
+}
+
 bool MakeWritable(const fs::path& file) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return false;

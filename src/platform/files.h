@@ -14,6 +14,13 @@ std::filesystem::path ProgramDir();
 // Tests and tools point the game at another folder.
 void SetProgramDirForTests(const std::filesystem::path& dir);
 
+// Where the game's Data folder and its music library are: beside the program in the portable
+// folder; otherwise where an installation puts them relative to the program (share/moonlite-drift
+// and lib/ beside its bin/). An installed copy never writes to its Data folder.
+std::filesystem::path DataDir();
+std::filesystem::path LibraryDir();
+bool IsInstalledCopy();
+
 // Makes a file writable by its owner (the "normal" attribute). False when it does not exist.
 bool MakeWritable(const std::filesystem::path& file);
 

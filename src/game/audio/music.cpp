@@ -23,7 +23,9 @@ template <class F> void BindExport(void* lib, const std::string& file, const cha
 // Opens the library at the first music call; a missing library ends the program here.
 const MusicExports& Music() {
     if (MusicBinding.Bound) return MusicBinding.Exports;
-    const std::string file = (platform::ProgramDir() / MusicLibraryFile).string();
+    const std::string file = (platform::LibraryDir() /
+                              (platform::IsInstalledCopy() ? InstalledMusicLibraryFile : MusicLibraryFile))
+                                 .string();
     void* lib = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         const char* why = dlerror();
@@ -55,7 +57,7 @@ void PlayStageMusic(const std::string& name, int16_t loopFlag) {
     if (Settings.BgmVolume == 0) return; // no library function used: the library is not even opened
     const MusicExports& mt = Music();
     StopMusic();
-    const std::filesystem::path path = platform::ProgramDir() / "Data" / "Bgm" / (name + ".mid");
+    const std::filesystem::path path = platform::DataDir() / "Bgm" / (name + ".mid");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     mt.MTReadFile(path.string().c_str());

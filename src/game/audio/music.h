@@ -26,6 +26,8 @@ struct MusicBindingState {
 extern MusicBindingState MusicBinding;
 
 inline constexpr const char* MusicLibraryFile = "libwarble.so";
+// An installed copy opens the library by its versioned name in the installation's lib folder.
+inline constexpr const char* InstalledMusicLibraryFile = "libwarble.so.0";
 
 // "stg" and the two-digit stage number: stage index 0 gives "stg01".
 std::string StageMusicName(int32_t stageIndex);

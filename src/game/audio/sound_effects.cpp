@@ -38,7 +38,7 @@ platform::Mixer& EffectsMixer() {
 void SetUpSoundEffects() {
     platform::Mixer& mixer = EffectsMixer();
     if (!mixer.IsOpen()) mixer.OpenDefault("moonlite-drift");
-    const std::filesystem::path folder = platform::ProgramDir() / "Data" / "Se";
+    const std::filesystem::path folder = platform::DataDir() / "Se";
     for (int id = 0; id < kSoundEffectCount; ++id) {
         const std::string name = SoundEffectFiles[static_cast<size_t>(id)];
         platform::Sound sound;

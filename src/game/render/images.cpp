@@ -73,7 +73,7 @@ platform::Surface ReadImage(const std::string& fileName, int32_t width, int32_t 
 } // namespace
 
 fs::path GraphicsPath(const std::string& fileName) {
-    return fs::path(platform::ProgramDir().string() + "/Data/Graphics/" + fileName);
+    return platform::DataDir() / "Graphics" / fileName;
 }
 
 bool RestoreImageSignature(const fs::path& path) {
