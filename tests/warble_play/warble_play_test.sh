@@ -14,7 +14,7 @@ status=$?
 last=$(tail -n 1 "$work/out")
 check "song plays to its end with status 0" '[ $status -eq 0 ]'
 check "last progress line is at 100%" '[[ "$last" == *"100%"* ]]'
-check "progress names the song title" 'grep -Eq "bpm  [^ ]" "$work/out"'
+check "progress names the song title" 'grep -Eq "bpm( x[0-9]+%)?  [^ ]" "$work/out"'
 
 # A truncated copy: one line of its own on stderr, a non-zero status.
 head -c 200 "$song_src" >"$work/cut.mid"
