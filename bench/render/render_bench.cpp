@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 using namespace md;
 
@@ -124,6 +125,32 @@ void BM_CrowdedFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2400);
 }
 BENCHMARK(BM_CrowdedFrame)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+// The cleared full-screen picture (black with the two white bars) and its conversion to the
+// 32-bit pixels of the display texture: the whole 640 columns, and the 368-column playfield band.
+void BM_ClearFullScreen(benchmark::State& state) {
+    UseDepth(16);
+    for (auto _ : state) {
+        ClearDrawingSurface();
+        benchmark::DoNotOptimize(Display.BackSurface.Pixels16.data());
+    }
+    state.SetBytesProcessed(state.iterations() * 640 * 480 * 2);
+}
+BENCHMARK(BM_ClearFullScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_ConvertFullScreen(benchmark::State& state) {
+    UseDepth(16);
+    ClearDrawingSurface();
+    const int columns = static_cast<int>(state.range(0));
+    const platform::ColumnBand band{(640 - columns) / 2, (640 + columns) / 2};
+    std::vector<uint32_t> out;
+    for (auto _ : state) {
+        platform::ConvertColumnsToXrgb(Display.BackSurface, band, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * columns * 480 * 2);
+}
+BENCHMARK(BM_ConvertFullScreen)->Arg(640)->Arg(368)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

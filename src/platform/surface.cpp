@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 Surface CreateSurface(int width, int height, int bitsPerPixel) {
@@ -58,9 +62,29 @@ void PutPixel(Surface& s, int x, int y, uint32_t pixel) {
 
 namespace {
 
+// A fill of rows. A value whose bytes are all equal (black, white) is a memset; any other is
+// written in blocks of 32 bytes copied from a pattern, which the compiler turns into vector stores.
 template <typename Pixel> void FillRows(Pixel* bits, int width, const Rect& r, Pixel value) {
-    for (int y = r.Top; y < r.Bottom; ++y)
-        std::fill(bits + y * width + r.Left, bits + y * width + r.Right, value);
+    constexpr int Block = 32 / sizeof(Pixel);
+    Pixel pattern[Block];
+    std::fill(pattern, pattern + Block, value);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(pattern);
+    const bool bytewise =
+        std::all_of(bytes, bytes + sizeof(Pixel), [&](unsigned char b) { return b == bytes[0]; });
+    const auto fill = [&](Pixel* d, int n) {
+        if (bytewise) {
+            std::memset(d, bytes[0], static_cast<size_t>(n) * sizeof(Pixel));
+            return;
+        }
+        int i = 0;
+        for (; i + Block <= n; i += Block) std::memcpy(d + i, pattern, sizeof pattern);
+        for (; i < n; ++i) d[i] = value;
+    };
+    if (r.Left == 0 && r.Right == width) { // whole rows are one run
+        fill(bits + r.Top * width, (r.Bottom - r.Top) * width);
+        return;
+    }
+    for (int y = r.Top; y < r.Bottom; ++y) fill(bits + y * width + r.Left, r.Right - r.Left);
 }
 
 template <typename Pixel>
@@ -137,23 +161,51 @@ LockedPixels Lock(Surface& s) {
     return l;
 }
 
-void ConvertToXrgb(const Surface& src, std::vector<uint32_t>& out) {
-    const size_t n = static_cast<size_t>(src.Width) * src.Height;
-    out.resize(n);
-    if (src.BitsPerPixel == 32) {
-        std::copy(src.Pixels32.begin(), src.Pixels32.begin() + static_cast<std::ptrdiff_t>(n), out.begin());
-        return;
+namespace {
+
+// 5-6-5 to 8-8-8 with the top bits of each channel replicated into the new low bits.
+uint32_t XrgbOf565(uint32_t p) {
+    const uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
+    return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+}
+
+void ConvertRow565(const uint16_t* src, uint32_t* out, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i mask5 = _mm_set1_epi16(0x1F), mask6 = _mm_set1_epi16(0x3F);
+    for (; i + 8 <= n; i += 8) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i r = _mm_srli_epi16(p, 11);
+        const __m128i g = _mm_and_si128(_mm_srli_epi16(p, 5), mask6);
+        const __m128i b = _mm_and_si128(p, mask5);
+        const __m128i r8 = _mm_or_si128(_mm_slli_epi16(r, 3), _mm_srli_epi16(r, 2));
+        const __m128i g8 = _mm_or_si128(_mm_slli_epi16(g, 2), _mm_srli_epi16(g, 4));
+        const __m128i b8 = _mm_or_si128(_mm_slli_epi16(b, 3), _mm_srli_epi16(b, 2));
+        const __m128i low = _mm_or_si128(b8, _mm_slli_epi16(g8, 8)); // green and blue bytes
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(low, r8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi16(low, r8));
     }
-    // 5-6-5 to 8-8-8 with the top bits replicated, through a table of all 65536 values.
-    static const std::vector<uint32_t> table = [] {
-        std::vector<uint32_t> t(65536);
-        for (uint32_t p = 0; p < 65536; ++p) {
-            const uint32_t bgr = UnmapColour(16, p);
-            t[p] = MapColour(32, bgr);
-        }
-        return t;
-    }();
-    for (size_t i = 0; i < n; ++i) out[i] = table[src.Pixels16[i]];
+#endif
+    for (; i < n; ++i) out[i] = XrgbOf565(src[i]);
+}
+
+} // namespace
+
+void ConvertToXrgb(const Surface& src, std::vector<uint32_t>& out) {
+    ConvertColumnsToXrgb(src, ColumnBand{0, src.Width}, out);
+}
+
+void ConvertColumnsToXrgb(const Surface& src, ColumnBand band, std::vector<uint32_t>& out) {
+    const int left = std::clamp(band.Left, 0, src.Width), right = std::clamp(band.Right, left, src.Width);
+    const int w = right - left;
+    out.resize(static_cast<size_t>(w) * static_cast<size_t>(src.Height));
+    for (int y = 0; y < src.Height; ++y) {
+        const size_t from = static_cast<size_t>(y) * src.Width + left, to = static_cast<size_t>(y) * w;
+        if (src.BitsPerPixel == 32)
+            std::memcpy(out.data() + to, src.Pixels32.data() + from, static_cast<size_t>(w) * 4);
+        else
+            ConvertRow565(src.Pixels16.data() + from, out.data() + to, w);
+    }
 }
 
 } // namespace platform

@@ -49,7 +49,15 @@ struct LockedPixels {
 };
 LockedPixels Lock(Surface& s);
 
+// A range of columns [Left, Right) of a surface.
+struct ColumnBand {
+    int Left = 0;
+    int Right = 0;
+};
+
 // Converts a whole surface to 32-bit XRGB8888 rows (for presentation and captures).
 void ConvertToXrgb(const Surface& src, std::vector<uint32_t>& out);
+// The same for the columns of band only (clipped to the surface): rows of band's width.
+void ConvertColumnsToXrgb(const Surface& src, ColumnBand band, std::vector<uint32_t>& out);
 
 } // namespace platform

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using platform::Rect;
@@ -69,6 +72,61 @@ TEST(Surface, FillClipsAndConvertsToXrgb) {
     ASSERT_EQ(xrgb.size(), 50u);
     EXPECT_EQ(xrgb[4 * 10 + 2], 0xFFFFFFu);
     EXPECT_EQ(xrgb[0], 0u);
+}
+
+// Every 16-bit value converts as the colour it stands for, at every position of a row (the vector
+// blocks and the tail); a band converts only its own columns.
+TEST(Surface, ConversionToXrgbMatchesTheColourOfEveryPixelAndBand) {
+    Surface s = platform::CreateSurface(256, 256, 16);
+    for (int i = 0; i < 65536; ++i) s.Pixels16[static_cast<size_t>(i)] = static_cast<uint16_t>(i * 40503);
+    std::vector<uint32_t> xrgb;
+    platform::ConvertToXrgb(s, xrgb);
+    ASSERT_EQ(xrgb.size(), 65536u);
+    for (size_t i = 0; i < xrgb.size(); ++i)
+        ASSERT_EQ(xrgb[i], platform::MapColour(32, platform::UnmapColour(16, s.Pixels16[i]))) << "pixel " << i;
+
+    struct Band {
+        int left, right, width;
+    };
+    for (const Band b : {Band{3, 14, 11}, Band{-5, 9, 9}, Band{250, 300, 6}, Band{7, 7, 0}}) {
+        platform::ConvertColumnsToXrgb(s, platform::ColumnBand{b.left, b.right}, xrgb);
+        ASSERT_EQ(xrgb.size(), static_cast<size_t>(b.width) * 256) << b.left << ".." << b.right;
+        const int left = std::max(b.left, 0);
+        for (int y = 0; y < 256; y += 51)
+            for (int x = 0; x < b.width; ++x)
+                ASSERT_EQ(xrgb[static_cast<size_t>(y * b.width + x)],
+                          platform::MapColour(32, platform::UnmapColour(16, platform::GetPixel(s, left + x, y))))
+                    << "band " << b.left << ".." << b.right << " at " << x << "," << y;
+    }
+}
+
+// Fills of byte-wise uniform values (black, white) and of any other value, whole rows or parts of
+// them, at both depths, touch exactly their rectangle.
+TEST(Surface, FillsWriteTheirRectangleOnly) {
+    struct Row {
+        int bpp;
+        uint32_t value;
+        Rect r;
+    };
+    const Row rows[] = {
+        {16, 0xFFFF,     {0, 0, 37, 5}  }, // whole rows, memset
+        {16, 0x1234,     {0, 1, 37, 4}  }, // whole rows, pattern blocks and a tail
+        {16, 0x1234,     {3, 0, 36, 5}  }, // parts of rows
+        {16, 0xF800,     {5, 2, 6, 3}   }, // one pixel
+        {32, 0xFFFFFF,   {1, 1, 30, 4}  },
+        {32, 0x00123456, {0, 0, 37, 5}  },
+    };
+    for (const Row& row : rows) {
+        Surface s = platform::CreateSurface(37, 5, row.bpp);
+        platform::FillSurface(s, 7);
+        platform::FillRect(s, row.r, row.value);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 37; ++x) {
+                const bool inside = x >= row.r.Left && x < row.r.Right && y >= row.r.Top && y < row.r.Bottom;
+                ASSERT_EQ(platform::GetPixel(s, x, y), inside ? row.value : 7u)
+                    << row.bpp << " bpp value " << row.value << " at " << x << "," << y;
+            }
+    }
 }
 
 } // namespace
