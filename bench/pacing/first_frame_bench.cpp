@@ -1,14 +1,29 @@
-// Starts the program on the real platform and reports the time from entry to the first frame on
-// the screen, then ends it. Needs a display (DISPLAY set; Xvfb will do).
-#include "game/runtime/display_setup.h"
+// The time from the program's start to its first game frame on the screen, with a sound device
+// (SDL's dummy audio driver, which always opens) and with the environment's own sound set-up (on a
+// machine without a sound card: the failed probe and the silent fallback). Each run is a fresh
+// process started by this one; the median of several runs is reported.
+// Needs a display (DISPLAY set; Xvfb with a window manager will do).
+// Usage: first_frame_bench [runs]
 #include "game/runtime/window.h"
 #include "game/session/loop_flags.h"
 #include "game/shell/startup.h"
 #include "platform/files.h"
+#include "platform/mixer/mixer.h"
 #include "platform/sdl/sdl_platform.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -18,26 +33,115 @@ double NowMs() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+// A game frame shows something in the playfield above the loading screen's line: stars, the
+// HUD, the fade curtain. A loading screen is black there.
+bool IsGameFrame(const platform::Surface& frame) {
+    const int left = frame.Width == 640 ? 140 : 0;
+    for (int y = 0; y < 440; ++y)
+        for (int x = left; x < left + 360; ++x)
+            if (platform::GetPixel(frame, x, y) != 0) return true;
+    return false;
+}
+
 class FirstFramePlatform : public platform::SdlPlatform {
   public:
-    double FirstPresentMs = -1;
-    void Present(const platform::Surface& frame) override {
-        SdlPlatform::Present(frame);
-        if (FirstPresentMs < 0) FirstPresentMs = NowMs();
-        // Start-up shows the loading screen before the loops run: ask every loop to end.
+    double FirstGameFrameMs = -1;
+    bool SoundDevice = false;
+    void Present(const platform::Surface& frame, platform::ColumnBand lit) override {
+        SdlPlatform::Present(frame, lit);
+        if (FirstGameFrameMs >= 0 || !md::Startup.InitDone || !IsGameFrame(frame)) return;
+        FirstGameFrameMs = NowMs();
+        SoundDevice = platform::GameMixer().Kind() == platform::DeviceKind::Sdl;
         md::RequestQuitAll();
     }
 };
 
-} // namespace
-
-int main() {
-    const double start = NowMs();
+// The child: runs the program and prints the moment of its first game frame.
+int RunOnce() {
     platform::SetProgramDirForTests(MD_BENCH_DIST_DIR); // the program's folder with its Data
     FirstFramePlatform plat;
     platform::InstallPlatform(&plat);
     md::Main();
     platform::InstallPlatform(nullptr);
-    std::printf("first_frame_bench: first frame shown %.1f ms after start\n", plat.FirstPresentMs - start);
-    return 0;
+    std::printf("%.3f %d\n", plat.FirstGameFrameMs, plat.SoundDevice ? 1 : 0);
+    return plat.FirstGameFrameMs >= 0 ? 0 : 1;
+}
+
+struct Run {
+    double Ms = -1;
+    bool Sound = false;
+};
+
+// Starts this program again as the child, with audioDriver as SDL's audio driver (none: as set).
+Run Measure(const char* self, const char* audioDriver) {
+    if (audioDriver) setenv("SDL_AUDIODRIVER", audioDriver, 1);
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char arg0[] = "first_frame_bench", arg1[] = "--child";
+    char* argv[] = {arg0, arg1, nullptr};
+    const double start = NowMs();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    Run run;
+    char text[128] = {};
+    if (spawned == 0) {
+        const ssize_t n = read(out[0], text, sizeof text - 1);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        double at = -1;
+        int sound = 0;
+        if (n > 0 && std::sscanf(text, "%lf %d", &at, &sound) == 2 && at >= 0 && WIFEXITED(status) &&
+            WEXITSTATUS(status) == 0)
+            run = Run{at - start, sound != 0};
+    }
+    close(out[0]);
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return RunOnce();
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const char* own = std::getenv("SDL_AUDIODRIVER");
+    const std::string ownDriver = own ? own : "";
+    struct Case {
+        const char* Name;
+        const char* Driver;
+    };
+    const Case cases[] = {
+        {"with a sound device (dummy driver)", "dummy"                          },
+        {"with this machine's sound set-up",   own ? ownDriver.c_str() : nullptr}
+    };
+    int failures = 0;
+    for (const Case& c : cases) {
+        if (!c.Driver) unsetenv("SDL_AUDIODRIVER");
+        std::vector<double> ms;
+        bool sound = false;
+        for (int i = 0; i < runs; ++i) {
+            const Run r = Measure("/proc/self/exe", c.Driver);
+            if (r.Ms < 0) {
+                ++failures;
+                continue;
+            }
+            ms.push_back(r.Ms);
+            sound = r.Sound;
+        }
+        if (ms.empty()) {
+            std::printf("first_frame_bench: %s: no run reached a game frame\n", c.Name);
+            continue;
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("first_frame_bench: %s (%s): first game frame %.0f ms after start (median of %zu, "
+                    "%.0f..%.0f)\n",
+                    c.Name, sound ? "device opened" : "no device, silent", ms[ms.size() / 2], ms.size(),
+                    ms.front(), ms.back());
+    }
+    return failures == 0 ? 0 : 1;
 }

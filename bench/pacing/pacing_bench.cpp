@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     const int64_t wall0 = NowNs();
     for (int f = 0; f < frames; ++f) {
         md::ClearDrawingSurface(); // the work of an empty frame
-        plat.Present(md::Display.BackSurface);
+        plat.Present(md::Display.BackSurface, md::LitColumns());
         md::PaceFrameWith(0);
         const int64_t endNs = NowNs();
         // The deadline in nanoseconds: the millisecond clock's 32-bit value widened back.

@@ -29,7 +29,8 @@ class Platform {
     // Returns once NowMs() has reached deadline (compared across the wrap).
     virtual void WaitUntil(uint32_t deadline) = 0;
 
-    // --- The window (FrmMain with its drawing area).
+    // --- The window (FrmMain with its drawing area). It appears on the screen once its state is
+    // set (SetNormalState or SetFullScreenState), so that it shows in its mode from the start.
     virtual void CreateMainWindow(int clientWidth, int clientHeight) = 0;
     virtual void DestroyMainWindow() = 0;
     virtual void SetCaption(const std::string& utf8) = 0;
@@ -67,8 +68,9 @@ class Platform {
     // 32 in a window, 16 in full screen.
     virtual int DisplayBitsPerPixel() = 0;
     // Shows the surface: scaled to the client area in a window; in full screen the 640 x 480
-    // picture scaled with its aspect kept, with black bars.
-    virtual void Present(const Surface& frame) = 0;
+    // picture scaled with its aspect kept, with black bars. Only the columns lit may hold anything
+    // but black: the others are neither read nor shown.
+    virtual void Present(const Surface& frame, ColumnBand lit) = 0;
 
     // --- Keyboard: buffered events in the game's scan codes and the key-state snapshot.
     // Copies at most max buffered events in arrival order; returns how many.

@@ -3,10 +3,14 @@
 #include "game_fixture.h"
 
 #include "game/input/scan_codes.h"
+#include "game/render/fade.h"
+#include "game/render/frame.h"
+#include "game/render/hud.h"
 #include "game/render/text.h"
 #include "game/runtime/present.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,6 +72,8 @@ TEST_F(Present, WindowedFrameBringsTheWindowBackOntoTheScreen) {
         {-30, 300, 300,  400, 0,   300}, // a screen too small for the window: only negative edges move
         {700, 300, 300,  400, 700, 300},
     };
+    plat.CreateMainWindow(360, 480);
+    plat.SetNormalState(); // a shown window has its frame
     for (const Row& r : rows) {
         plat.Window.ClientWidth = 360;
         plat.Window.ClientHeight = 480;
@@ -104,7 +110,7 @@ TEST_F(Present, FullScreenReleasesTheDisplayInTheBackgroundAndRebuildsItOnReturn
     EXPECT_EQ(captions.back(), "QEL FullScreen");
     EXPECT_TRUE(minimised);
     EXPECT_FALSE(displayOpen);
-    EXPECT_EQ(plat.Window.Caption, "");
+    EXPECT_EQ(plat.Window.Caption, "MOONLITE DRIFT");
     EXPECT_TRUE(plat.Window.FullScreen);
     EXPECT_FALSE(plat.Window.Minimised);
     EXPECT_TRUE(plat.DisplayOpen());
@@ -147,6 +153,56 @@ TEST_F(Present, LoadingScreenIsTheClearedSurfaceWithItsLineAtTheBottomRight) {
                 << x;
         }
     }
+}
+
+// Full screen presents only the columns a frame can light. Sprites at both edges of the
+// playfield, the player marker at its left edge, the HUD and the curtain, under the strongest
+// shake either way and with none, and texts in both margins: the picture shown (black outside
+// the band) is the whole frame, so nothing is cut off; and the band stays narrow without margin
+// texts (the playfield, its bars and the shake: 368 columns plus the shake).
+TEST_F(Present, FullScreenBandHoldsEverythingTheFrameDrew) {
+    UseScreenMode(false);
+    platform::Surface sheet = platform::CreateSurface(32, 32, 32);
+    platform::FillSurface(sheet, 0x00FFFFFF);
+    Display.SpriteSheets[12] = sheet;
+    CharacterRecord edge{};
+    edge.SheetIndex = 12;
+    edge.Width = edge.Height = 32;
+    edge.FramesPerRow = 1;
+    for (float x : {-20.0f, 340.0f}) {
+        edge.X = x;
+        Pools.EnemyBulletList.push_back(edge);
+    }
+    ShipRecord ship{};
+    ship.X = -30; // its centre (and the player marker) at the playfield's left edge
+    ship.Width = ship.Height = 60;
+    ship.Y = 200;
+    Pools.MyShipList = {ship};
+    StartFadeClose();
+    plat.CreateMainWindow(360, 480);
+    plat.SetFullScreenState();
+    for (bool margins : {false, true})
+        for (int32_t shake : {-34, 0, 34}) {
+            Display.ShakeOffset = PixelOffset{shake, 0};
+            DrawBackground();
+            DrawObjects();
+            DrawHud();
+            DrawFadeCurtain();
+            if (margins) {
+                DrawText(-140, 100, "LEFT", TextStyle0, AlignLeft);
+                DrawText(500, 100, "RIGHT", TextStyle0, AlignRight);
+            }
+            PresentFrame();
+            const std::string where = std::to_string(shake) + (margins ? " with margin texts" : "");
+            const platform::Surface& frame = Display.BackSurface;
+            ASSERT_EQ(plat.LastFrame.Pixels32, frame.Pixels32) << "something was cut off, shake " << where;
+            const int width = plat.LastLit.Right - plat.LastLit.Left;
+            if (margins)
+                EXPECT_EQ(width, 640) << where;
+            else
+                EXPECT_EQ(width, 368 + std::abs(shake)) << where;
+            EXPECT_NE(platform::GetPixel(frame, 136 + shake, 300), 0u) << "the left bar is drawn, " << where;
+        }
 }
 
 } // namespace

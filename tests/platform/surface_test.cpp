@@ -83,19 +83,26 @@ TEST(Surface, ConversionToXrgbMatchesTheColourOfEveryPixelAndBand) {
     platform::ConvertToXrgb(s, xrgb);
     ASSERT_EQ(xrgb.size(), 65536u);
     for (size_t i = 0; i < xrgb.size(); ++i)
-        ASSERT_EQ(xrgb[i], platform::MapColour(32, platform::UnmapColour(16, s.Pixels16[i]))) << "pixel " << i;
+        ASSERT_EQ(xrgb[i], platform::MapColour(32, platform::UnmapColour(16, s.Pixels16[i])))
+            << "pixel " << i;
 
     struct Band {
         int left, right, width;
     };
-    for (const Band b : {Band{3, 14, 11}, Band{-5, 9, 9}, Band{250, 300, 6}, Band{7, 7, 0}}) {
+    for (const Band b : {
+             Band{3,   14,  11},
+             Band{-5,  9,   9 },
+             Band{250, 300, 6 },
+             Band{7,   7,   0 }
+    }) {
         platform::ConvertColumnsToXrgb(s, platform::ColumnBand{b.left, b.right}, xrgb);
         ASSERT_EQ(xrgb.size(), static_cast<size_t>(b.width) * 256) << b.left << ".." << b.right;
         const int left = std::max(b.left, 0);
         for (int y = 0; y < 256; y += 51)
             for (int x = 0; x < b.width; ++x)
-                ASSERT_EQ(xrgb[static_cast<size_t>(y * b.width + x)],
-                          platform::MapColour(32, platform::UnmapColour(16, platform::GetPixel(s, left + x, y))))
+                ASSERT_EQ(
+                    xrgb[static_cast<size_t>(y * b.width + x)],
+                    platform::MapColour(32, platform::UnmapColour(16, platform::GetPixel(s, left + x, y))))
                     << "band " << b.left << ".." << b.right << " at " << x << "," << y;
     }
 }
@@ -109,12 +116,12 @@ TEST(Surface, FillsWriteTheirRectangleOnly) {
         Rect r;
     };
     const Row rows[] = {
-        {16, 0xFFFF,     {0, 0, 37, 5}  }, // whole rows, memset
-        {16, 0x1234,     {0, 1, 37, 4}  }, // whole rows, pattern blocks and a tail
-        {16, 0x1234,     {3, 0, 36, 5}  }, // parts of rows
-        {16, 0xF800,     {5, 2, 6, 3}   }, // one pixel
-        {32, 0xFFFFFF,   {1, 1, 30, 4}  },
-        {32, 0x00123456, {0, 0, 37, 5}  },
+        {16, 0xFFFF,     {0, 0, 37, 5}}, // whole rows, memset
+        {16, 0x1234,     {0, 1, 37, 4}}, // whole rows, pattern blocks and a tail
+        {16, 0x1234,     {3, 0, 36, 5}}, // parts of rows
+        {16, 0xF800,     {5, 2, 6, 3} }, // one pixel
+        {32, 0xFFFFFF,   {1, 1, 30, 4}},
+        {32, 0x00123456, {0, 0, 37, 5}},
     };
     for (const Row& row : rows) {
         Surface s = platform::CreateSurface(37, 5, row.bpp);

@@ -137,7 +137,7 @@ TEST_F(Shell, ClicksChangeNothingInFullScreenOrBeforeStartUpEnds) {
     md::OnMouseDown(1);
     md::OnMouseDown(2);
     EXPECT_EQ(md::Settings.WindowSizeIndex, 0);
-    EXPECT_EQ(plat.Window.Caption, "");
+    EXPECT_EQ(plat.Window.Caption, "MOONLITE DRIFT") << "full screen carries the title too";
     EXPECT_TRUE(plat.Window.FullScreen);
     EXPECT_FALSE(plat.Window.CursorShown);
 }

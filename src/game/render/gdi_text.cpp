@@ -46,6 +46,7 @@ void ReleaseGameFonts() {
 
 void DrawGdiText(int32_t x, int32_t y, const std::string& text, uint32_t colour, const GdiFont& font) {
     if (font.Handle < 0) return;
+    WidenLitColumns(x + PlayfieldOffsetX(), Display.BackSurface.Width); // its width is not measured
     platform::DrawSystemText(Display.BackSurface, x + PlayfieldOffsetX(), y, text, colour & 0xFFFFFF,
                              font.Handle);
 }

@@ -28,6 +28,7 @@ void DrawGlyph(int32_t gx, int32_t gy, int32_t left, int32_t top) {
     platform::Surface& dst = Display.BackSurface;
     if (left < 0 || top < 0 || left + GlyphWidth > font.Width || top + GlyphHeight > font.Height) return;
     if (gx < 0 || gy < 0 || gx + GlyphWidth > dst.Width || gy + GlyphHeight > dst.Height) return;
+    WidenLitColumns(gx, gx + GlyphWidth);
     platform::CopyRect(dst, gx, gy, font, platform::Rect{left, top, left + GlyphWidth, top + GlyphHeight},
                        true);
 }

@@ -54,11 +54,11 @@ void PresentWindowed() {
         DoEvents();
         FlushKeyboardBuffer();
         DrawText(180, 176, "Not Active", TextStyle1, AlignCentre);
-        P().Present(Display.BackSurface);
+        P().Present(Display.BackSurface, TakeLitColumns());
         Pause();
     }
     KeepWindowOnScreen();
-    P().Present(Display.BackSurface);
+    P().Present(Display.BackSurface, TakeLitColumns());
 }
 
 void RebuildFullScreen() {
@@ -70,7 +70,7 @@ void RebuildFullScreen() {
         DoEvents();
         Pause();
     }
-    P().SetCaption("");
+    P().SetCaption(GameTitle);
     P().SetFullScreenState();
     SetUpDisplay();
     P().DisableScreenSaver();
@@ -86,7 +86,7 @@ void PresentFrame() {
         return;
     }
     if (Rebuilding || P().HasFocus()) {
-        P().Present(Display.BackSurface);
+        P().Present(Display.BackSurface, TakeLitColumns());
         return;
     }
     RebuildFullScreen();

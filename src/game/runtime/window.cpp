@@ -25,7 +25,7 @@ platform::Platform& P() {
 } // namespace
 
 std::string WindowCaption(int sizeIndex) {
-    return "MOONLITE DRIFT [" + std::to_string(ClientWidth + 60 * sizeIndex) + "x" +
+    return std::string(GameTitle) + " [" + std::to_string(ClientWidth + 60 * sizeIndex) + "x" +
            std::to_string(ClientHeight + 80 * sizeIndex) + "]";
 }
 
@@ -33,6 +33,9 @@ void SetUpWindow() {
     Settings.WindowedNextStart = Settings.Windowed;
     P().DisableInputMethod();
     P().SetTopmost(true);
+    // The window shows in its normal state before its outer size is read, so that the size
+    // includes the frame the window manager gives it.
+    if (Settings.Windowed != 0) P().SetNormalState();
     int outerW = 0, outerH = 0;
     P().GetOuterSize(outerW, outerH);
     for (int k = 0; k < 5; ++k) {
@@ -41,7 +44,6 @@ void SetUpWindow() {
     }
     if (Settings.Windowed != 0) {
         P().ShowMouseCursor(true);
-        P().SetNormalState();
         int screenW = 0, screenH = 0;
         P().GetScreenSize(screenW, screenH);
         if (Settings.WindowSizeIndex < 0) Settings.WindowSizeIndex = 0;
@@ -54,7 +56,7 @@ void SetUpWindow() {
     } else {
         P().SetFullScreenState();
         P().ShowMouseCursor(false);
-        P().SetCaption("");
+        P().SetCaption(GameTitle); // what the task bar and the window list show
     }
     Display.PlayfieldRect = platform::Rect{0, 0, 360, 480};
     P().DisableScreenSaver();

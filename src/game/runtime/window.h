@@ -29,6 +29,9 @@ void OnMouseDown(int button);
 // Lets the window process its pending events: mouse clicks and a close from the window frame.
 void DoEvents();
 
+// The window's caption in full screen, and the start of it in a window.
+inline constexpr const char* GameTitle = "MOONLITE DRIFT";
+
 // The window caption of a size step, such as "MOONLITE DRIFT [360x480]".
 std::string WindowCaption(int sizeIndex);
 

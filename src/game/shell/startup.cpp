@@ -38,6 +38,7 @@ void Main() {
     GameFlow.LastLapIndex = 1;
     Step("CreateWindow");
     P().CreateMainWindow(ClientWidth, ClientHeight);
+    P().SetCaption(GameTitle);
     Step("LoadSettings");
     LoadSettings();
     Step("SetUpWindow");

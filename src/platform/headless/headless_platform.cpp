@@ -27,6 +27,7 @@ void HeadlessPlatform::CreateMainWindow(int clientWidth, int clientHeight) {
 void HeadlessPlatform::DestroyMainWindow() {
     Calls.push_back("DestroyMainWindow");
     Window.Created = false;
+    Window.Shown = false;
 }
 
 void HeadlessPlatform::SetCaption(const std::string& utf8) {
@@ -41,8 +42,9 @@ void HeadlessPlatform::ShowMouseCursor(bool show) {
 }
 
 void HeadlessPlatform::GetOuterSize(int& width, int& height) {
-    width = Window.ClientWidth + FrameWidth;
-    height = Window.ClientHeight + FrameHeight;
+    const bool framed = Window.Shown && !Window.FullScreen;
+    width = Window.ClientWidth + (framed ? FrameWidth : 0);
+    height = Window.ClientHeight + (framed ? FrameHeight : 0);
 }
 
 void HeadlessPlatform::GetScreenSize(int& width, int& height) {
@@ -71,11 +73,13 @@ void HeadlessPlatform::CentreWindow() {
 }
 
 void HeadlessPlatform::SetNormalState() {
+    Window.Shown = Window.Created;
     Window.FullScreen = false;
     Window.Minimised = false;
 }
 
 void HeadlessPlatform::SetFullScreenState() {
+    Window.Shown = Window.Created;
     Window.FullScreen = true;
     Window.Minimised = false;
 }
@@ -127,9 +131,13 @@ void HeadlessPlatform::CloseDisplay() {
     displayOpen_ = false;
 }
 
-void HeadlessPlatform::Present(const Surface& frame) {
+void HeadlessPlatform::Present(const Surface& frame, ColumnBand lit) {
     ++PresentCount;
-    if (CaptureFrames) LastFrame = frame;
+    LastLit = lit;
+    if (!CaptureFrames) return;
+    LastFrame = frame;
+    FillRect(LastFrame, Rect{0, 0, lit.Left, frame.Height}, 0);
+    FillRect(LastFrame, Rect{lit.Right, 0, frame.Width, frame.Height}, 0);
 }
 
 void HeadlessPlatform::ReadKeyState(uint8_t state[256]) {

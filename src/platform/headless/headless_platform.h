@@ -15,7 +15,7 @@ class HeadlessPlatform : public Platform {
     uint32_t Clock = 0;            // the virtual millisecond clock
     uint32_t ClockStepPerRead = 0; // added after every NowMs(), to model a clock that moves
     int ScreenWidth = 1920, ScreenHeight = 1080;
-    int FrameWidth = 8, FrameHeight = 31; // window frame and caption around the client area
+    int FrameWidth = 8, FrameHeight = 31; // window frame and caption around a shown window's client area
     bool Focus = true;
     bool PadAttached = false;
     int PadButtons = 0;
@@ -33,6 +33,7 @@ class HeadlessPlatform : public Platform {
     // --- What a test reads back.
     struct WindowState {
         bool Created = false;
+        bool Shown = false; // by SetNormalState or SetFullScreenState
         int ClientWidth = 0, ClientHeight = 0;
         int X = 0, Y = 0;
         std::string Caption;
@@ -45,7 +46,8 @@ class HeadlessPlatform : public Platform {
     bool InputMethodDisabled = false;
     int PumpCount = 0;
     int PresentCount = 0;
-    Surface LastFrame;
+    Surface LastFrame; // as shown: black outside the lit columns
+    ColumnBand LastLit;
     bool CaptureFrames = true;
     std::vector<std::string> ErrorBoxes;
     // Every platform call that matters for ordering, by name.
@@ -80,7 +82,7 @@ class HeadlessPlatform : public Platform {
     void CloseDisplay() override;
     bool DisplayOpen() override { return displayOpen_; }
     int DisplayBitsPerPixel() override { return mode_ == DisplayMode::FullScreen ? 16 : 32; }
-    void Present(const Surface& frame) override;
+    void Present(const Surface& frame, ColumnBand lit) override;
     int ReadKeyEvents(KeyEvent* out, int max) override { return keys_.Read(out, max); }
     void ReadKeyState(uint8_t state[256]) override;
     void FlushKeyboardBuffer() override { keys_.Flush(); }

@@ -56,6 +56,7 @@ Mixer::Mixer(int voiceCapacity) : voices_(static_cast<size_t>(std::max(voiceCapa
 
 Mixer::~Mixer() {
     Close();
+    if (audioUpWithoutDevice_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::OpenCommon(DeviceKind kind, int rate) {
@@ -66,12 +67,11 @@ void Mixer::OpenCommon(DeviceKind kind, int rate) {
 bool Mixer::OpenSdl(int rate, int callbackFrames) {
     Close();
     lastError_.clear();
-    bool initialised = false;
     SDL_AudioDeviceID device = 0;
     {
         StderrSilenced quiet;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            initialised = true;
+        if (audioUpWithoutDevice_ || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            audioUpWithoutDevice_ = true;
             SDL_AudioSpec want{};
             SDL_AudioSpec have{};
             want.freq = rate;
@@ -84,10 +84,10 @@ bool Mixer::OpenSdl(int rate, int callbackFrames) {
         }
         if (device == 0) lastError_ = SDL_GetError();
     }
-    if (device == 0) {
-        if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
+    // After a failed open the audio system stays up until the mixer goes: shutting it down waits
+    // for its device-watching thread (a tenth of a second), which start-up cannot afford.
+    if (device == 0) return false;
+    audioUpWithoutDevice_ = false; // the open device holds it now; Close releases both
     {
         std::lock_guard lock(mutex_);
         OpenCommon(DeviceKind::Sdl, rate);

@@ -148,6 +148,7 @@ class Mixer {
     DeviceKind kind_ = DeviceKind::None;
     int rate_ = kDefaultRate;
     uint32_t sdlDevice_ = 0;
+    bool audioUpWithoutDevice_ = false; // the audio system is up without a device
     std::string lastError_;
     std::function<uint64_t()> clockNs_;
     uint64_t silentStartNs_ = 0;

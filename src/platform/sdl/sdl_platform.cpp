@@ -1,11 +1,13 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include "platform/scaling.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/precise_clock.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 
@@ -71,24 +73,62 @@ void SdlPlatform::WaitUntil(uint32_t deadline) {
 }
 
 void SdlPlatform::CreateMainWindow(int clientWidth, int clientHeight) {
-    if (window_) return;
+    if (created_) return;
+    created_ = true;
     focused_ = true;
-    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth, clientHeight,
-                               SDL_WINDOW_SHOWN);
+    clientW_ = clientWidth;
+    clientH_ = clientHeight;
+}
+
+namespace {
+
+// The window manager adds its frame a moment after it has taken a new window; with no window
+// manager no frame comes, so the wait is short.
+constexpr uint32_t FrameExtentsWaitMs = 100;
+
+bool HasFrame(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+           top + left + bottom + right > 0;
+}
+
+} // namespace
+
+// The SDL window is made when the game first sets its state, in that state and with its caption,
+// so that the one window appears as it stays. It is made ready for OpenGL when that can be loaded,
+// which spares the renderer from making the window again.
+void SdlPlatform::RealiseWindow(bool fullScreen) {
+    if (window_ || !created_) return;
+    Uint32 flags = SDL_WINDOW_SHOWN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                   (topmost_ ? SDL_WINDOW_ALWAYS_ON_TOP : 0);
+    window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientW_,
+                               clientH_, flags | SDL_WINDOW_OPENGL);
+    if (!window_)
+        window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientW_,
+                                   clientH_, flags);
     if (!window_) Fatal(std::string("cannot create the window: ") + SDL_GetError());
+    if (fullScreen) return;
+    const uint32_t start = SDL_GetTicks();
+    while (!HasFrame(window_) && SDL_GetTicks() - start < FrameExtentsWaitMs) {
+        SDL_PumpEvents();
+        SDL_Delay(1);
+    }
 }
 
 void SdlPlatform::DestroyMainWindow() {
+    created_ = false;
     if (!window_) return;
     SDL_DestroyWindow(window_);
     window_ = nullptr;
 }
 
 void SdlPlatform::SetCaption(const std::string& utf8) {
+    caption_ = utf8;
     if (window_) SDL_SetWindowTitle(window_, utf8.c_str());
 }
 
 void SdlPlatform::SetTopmost(bool on) {
+    topmost_ = on;
     if (window_) SDL_SetWindowAlwaysOnTop(window_, on ? SDL_TRUE : SDL_FALSE);
 }
 
@@ -119,7 +159,7 @@ SDL_Rect UsableArea(SDL_Window* window) {
 } // namespace
 
 void SdlPlatform::GetOuterSize(int& width, int& height) {
-    int w = 0, h = 0;
+    int w = clientW_, h = clientH_;
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     const Borders b = FrameBorders(window_);
     width = w + b.Left + b.Right;
@@ -149,6 +189,8 @@ void SdlPlatform::MoveWindow(int left, int top) {
 }
 
 void SdlPlatform::SetClientSize(int width, int height) {
+    clientW_ = width;
+    clientH_ = height;
     if (window_) SDL_SetWindowSize(window_, width, height);
 }
 
@@ -157,13 +199,13 @@ void SdlPlatform::CentreWindow() {
 }
 
 void SdlPlatform::SetNormalState() {
-    if (!window_) return;
+    if (!window_) return RealiseWindow(false);
     SDL_SetWindowFullscreen(window_, 0);
     SDL_RestoreWindow(window_);
 }
 
 void SdlPlatform::SetFullScreenState() {
-    if (!window_) return;
+    if (!window_) return RealiseWindow(true);
     SDL_RestoreWindow(window_);
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Fatal(std::string("cannot switch to full screen: ") + SDL_GetError());
@@ -243,45 +285,101 @@ void SdlPlatform::DisableInputMethod() {
 void SdlPlatform::OpenDisplay(DisplayMode mode) {
     CloseDisplay();
     mode_ = mode;
+    RealiseWindow(mode == DisplayMode::FullScreen);
     if (!window_) Fatal("cannot create the display: no window");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    // A window made without OpenGL gets the software renderer: an OpenGL one would make it again.
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_OPENGL)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) Fatal(std::string("cannot create the display: ") + SDL_GetError());
-    if (mode == DisplayMode::FullScreen) SDL_RenderSetLogicalSize(renderer_, 640, 480);
 }
 
 void SdlPlatform::CloseDisplay() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-    textureW_ = textureH_ = 0;
+    for (SDL_Texture* t : {texture_, enlarged_})
+        if (t) SDL_DestroyTexture(t);
+    texture_ = enlarged_ = nullptr;
+    textureW_ = textureH_ = enlargedScale_ = 0;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
 
-void SdlPlatform::Present(const Surface& frame) {
+// The streaming texture that holds the picture, black where nothing was uploaded yet.
+void SdlPlatform::PictureTexture(int width, int height) {
+    if (texture_ && textureW_ == width && textureH_ == height) return;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture_) Fatal(std::string("cannot create the display texture: ") + SDL_GetError());
+    textureW_ = width;
+    textureH_ = height;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    const std::vector<uint32_t> black(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    SDL_UpdateTexture(texture_, nullptr, black.data(), width * 4);
+}
+
+// The render target of the sharp enlargement, scale times the picture; false where the renderer
+// has no render targets.
+bool SdlPlatform::EnlargedTexture(int scale) {
+    if (enlarged_ && enlargedScale_ == scale) return true;
+    if (enlarged_) SDL_DestroyTexture(enlarged_);
+    enlarged_ = nullptr;
+    enlargedScale_ = 0;
+    if (!SDL_RenderTargetSupported(renderer_)) return false;
+    enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                  textureW_ * scale, textureH_ * scale);
+    if (!enlarged_) return false;
+    SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+    enlargedScale_ = scale;
+    return true;
+}
+
+void SdlPlatform::Present(const Surface& frame, ColumnBand lit) {
     if (!renderer_ || frame.Empty()) return;
-    if (!texture_ || textureW_ != frame.Width || textureH_ != frame.Height) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     frame.Width, frame.Height);
-        if (!texture_) Fatal(std::string("cannot create the display texture: ") + SDL_GetError());
-        textureW_ = frame.Width;
-        textureH_ = frame.Height;
-    }
+    PictureTexture(frame.Width, frame.Height);
+    const int w = frame.Width, h = frame.Height;
+    lit.Left = std::clamp(lit.Left, 0, w);
+    lit.Right = std::clamp(lit.Right, lit.Left, w);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    // Whole-number scales stay sharp; in-between sizes are filtered so pixels do not shimmer.
-    const bool whole = outW % frame.Width == 0 && outH % frame.Height == 0;
-    SDL_SetTextureScaleMode(texture_, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    if (frame.BitsPerPixel == 32) {
-        SDL_UpdateTexture(texture_, nullptr, frame.Pixels32.data(), frame.Width * 4);
-    } else {
-        ConvertToXrgb(frame, upload_);
-        SDL_UpdateTexture(texture_, nullptr, upload_.data(), frame.Width * 4);
+    const ScalePlan plan = ChooseScale(outW, outH, w, h);
+    const bool twoSteps = plan.Smooth && EnlargedTexture(plan.Scale);
+    // The smoothing reads a column beyond each side of the band, so those (black) go up too.
+    const ColumnBand sent =
+        twoSteps ? ColumnBand{std::max(lit.Left - 1, 0), std::min(lit.Right + 1, w)} : lit;
+    const int sentW = sent.Right - sent.Left;
+    if (sentW > 0) {
+        const SDL_Rect rows{sent.Left, 0, sentW, h};
+        if (frame.BitsPerPixel == 32) {
+            SDL_UpdateTexture(texture_, &rows, frame.Pixels32.data() + sent.Left, w * 4);
+        } else {
+            ConvertColumnsToXrgb(frame, sent, upload_);
+            SDL_UpdateTexture(texture_, &rows, upload_.data(), sentW * 4);
+        }
+    }
+    const ColumnBand on = OutputColumns(plan, w, lit);
+    const SDL_Rect dst{on.Left, plan.Top, on.Right - on.Left, plan.Height};
+    if (twoSteps) {
+        const int k = plan.Scale;
+        const SDL_Rect from{sent.Left, 0, sentW, h}, to{sent.Left * k, 0, sentW * k, h * k};
+        SDL_SetRenderTarget(renderer_, enlarged_);
+        SDL_RenderCopy(renderer_, texture_, &from, &to);
+        SDL_SetRenderTarget(renderer_, nullptr);
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (lit.Right > lit.Left) {
+        if (twoSteps) {
+            const int k = plan.Scale;
+            const SDL_Rect src{lit.Left * k, 0, (lit.Right - lit.Left) * k, h * k};
+            SDL_RenderCopy(renderer_, enlarged_, &src, &dst);
+        } else {
+            // Sharp at a whole-number scale; smooth in one step where render targets are missing.
+            SDL_SetTextureScaleMode(texture_, plan.Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            const SDL_Rect src{lit.Left, 0, lit.Right - lit.Left, h};
+            SDL_RenderCopy(renderer_, texture_, &src, &dst);
+            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        }
+    }
     SDL_RenderPresent(renderer_);
 }
 

@@ -40,7 +40,7 @@ class SdlPlatform : public Platform {
     void CloseDisplay() override;
     bool DisplayOpen() override { return renderer_ != nullptr; }
     int DisplayBitsPerPixel() override { return mode_ == DisplayMode::FullScreen ? 16 : 32; }
-    void Present(const Surface& frame) override;
+    void Present(const Surface& frame, ColumnBand lit) override;
     int ReadKeyEvents(KeyEvent* out, int max) override { return keys_.Read(out, max); }
     void ReadKeyState(uint8_t state[256]) override;
     void FlushKeyboardBuffer() override { keys_.Flush(); }
@@ -51,11 +51,21 @@ class SdlPlatform : public Platform {
 
   private:
     void OpenFirstJoystick();
+    void RealiseWindow(bool fullScreen);
+    void PictureTexture(int width, int height);
+    bool EnlargedTexture(int scale);
 
+    // The window asked for; the SDL window exists once its state is first set.
+    bool created_ = false;
+    int clientW_ = 0, clientH_ = 0;
+    std::string caption_;
+    bool topmost_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Texture* texture_ = nullptr; // the picture, uploaded band by band
     int textureW_ = 0, textureH_ = 0;
+    SDL_Texture* enlarged_ = nullptr; // the picture enlarged sharply, smoothed down from here
+    int enlargedScale_ = 0;
     SDL_Joystick* joystick_ = nullptr;
     DisplayMode mode_ = DisplayMode::Windowed;
     KeyboardBuffer keys_;
