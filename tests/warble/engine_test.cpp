@@ -107,13 +107,18 @@ TEST_F(Engine, TimerPeriodAndTicksFollowTempoAndPercent) {
         uint32_t Ticks;
         uint32_t Period;
     };
+    // The last two rows are the extremes: 65535 beats per minute at the largest percentage
+    // (60000 / (65535 x 10000 x 1920) ms a tick; the float rounding reaches 10 from 10 - 2^-21),
+    // and 3 beats per minute at 1 %.
     const Case cases[] = {
-        {0,       100, 180, 58, 10},
-        {500000,  100, 120, 39, 10},
-        {500000,  50,  120, 20, 10},
-        {2000000, 100, 30,  10, 10},
-        {0,       1,   180, 1,  17},
-        {0,       0,   180, 1,  17}, // 0 % counts as 1 %
+        {0,        100,     180,   58,        10  },
+        {500000,   100,     120,   39,        10  },
+        {500000,   50,      120,   20,        10  },
+        {2000000,  100,     30,    10,        10  },
+        {0,        1,       180,   1,         17  },
+        {0,        0,       180,   1,         17  }, // 0 % counts as 1 %
+        {1,        1000000, 65535, 209711991, 10  },
+        {16777215, 1,       3,     1,         1041},
     };
     for (const Case& c : cases) {
         SongBytes s;

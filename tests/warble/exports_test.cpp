@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -95,6 +96,25 @@ TEST_F(Exports, ASongLoadsPlaysAndStopsThroughTheExports) {
     std::copy_n("RIFF", 4, riff.begin());
     EXPECT_EQ(readBytes(riff.data()), 1);
     EXPECT_EQ(play(), 0);
+}
+
+// At 1000000 % one tick meets all 400 tempo events of the song; every one restarts the timer, and
+// a stop waits for the tick to end. Without a cheap restart this takes seconds.
+TEST_F(Exports, AStopAfterATickOfManyTempoEventsAtTheLargestPercentage) {
+    auto* readBytes = Get<decltype(MTReadBytes)>("MTReadBytes");
+    auto* setTempo = Get<decltype(MTSetTempo)>("MTSetTempo");
+    auto* play = Get<decltype(MTPlay)>("MTPlay");
+    auto* getTempo = Get<decltype(MTGetTempo)>("MTGetTempo");
+    auto* stop = Get<decltype(MTStop)>("MTStop");
+    auto* isPlay = Get<decltype(MTIsPlay)>("MTIsPlay");
+
+    const auto image = warble::testing::TempoRun(400).Image();
+    ASSERT_EQ(readBytes(image.data()), 1);
+    setTempo(1000000);
+    ASSERT_EQ(play(), 1);
+    while (getTempo() != 65535) std::this_thread::yield(); // a tick has met the tempo events
+    EXPECT_EQ(stop(), 1);
+    EXPECT_EQ(isPlay(), 0);
 }
 
 } // namespace

@@ -92,4 +92,14 @@ inline SongBytes NoteRun(int count, uint32_t spacing, uint16_t division = 480, u
     return s;
 }
 
+// A song of `count` tempo events at the fastest tempo, a file tick apart, then one note: at a high
+// tempo percentage one timer event meets all of them.
+inline SongBytes TempoRun(int count) {
+    SongBytes s;
+    TrackBytes& t = s.AddTrack();
+    for (int i = 0; i < count; ++i) t.Tempo(i == 0 ? 0 : 1, 1);
+    t.NoteOn(0, 0, 60).NoteOff(480, 0, 60).End();
+    return s;
+}
+
 } // namespace warble::testing

@@ -3,6 +3,7 @@
 #include "warble/midi/reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
@@ -387,9 +388,12 @@ void Player::StartTimer() {
     const auto periodFor = [&](uint64_t k) {
         return static_cast<uint64_t>(static_cast<float>(static_cast<double>(k) * 60000.0 / perQuarter));
     };
-    // The first k whose period reaches 10 ms; start the search just below it.
-    uint64_t k = std::max<uint64_t>(1, static_cast<uint64_t>(9.0 * perQuarter / 60000.0));
-    while (k > 1 && periodFor(k) >= kMinPeriodMs) --k;
+    // The first k whose period reaches 10 ms, in closed form: the float rounding reaches 10 from
+    // half a float step below it, 10 - 2^-21. The estimate is within a step or two of the answer
+    // (double rounding), so the corrections below run at most a few times at any tempo.
+    const double threshold = kMinPeriodMs - std::ldexp(1.0, -21);
+    uint64_t k = std::max<uint64_t>(1, static_cast<uint64_t>(std::ceil(threshold * perQuarter / 60000.0)));
+    while (k > 1 && periodFor(k - 1) >= kMinPeriodMs) --k;
     while (periodFor(k) < kMinPeriodMs) ++k;
     seq_.TicksPerEvent = static_cast<uint32_t>(k);
     seq_.PeriodMs =
