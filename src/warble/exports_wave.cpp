@@ -1,13 +1,21 @@
 // The WB exports: each one calls the library's wave player and never lets an exception out.
+// They run one at a time: a caller using them from two threads waits instead of corrupting the
+// slots. The audio callback never takes this lock (it mixes under the mixer's own), so it is never
+// held up by an export.
 #include "warble/warble_wave.h"
 #include "warble/wave/wave_player.h"
+
+#include <mutex>
 
 using warble::wave::Player;
 
 namespace {
 
+std::mutex Callers;
+
 template <typename F> int32_t Guarded(F&& f) noexcept {
     try {
+        const std::lock_guard<std::mutex> one(Callers);
         return f();
     } catch (...) {
         return 0;
