@@ -26,7 +26,7 @@
 #include "game/session/screen_effects.h"
 #include "game/shell/game_hooks.h"
 #include "game/shell/startup.h"
-#include "game/stage/stage_pending.h"
+#include "game/stage/stage_timeline.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 

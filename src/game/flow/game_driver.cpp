@@ -3,7 +3,7 @@
 #include "game/audio/music.h"
 #include "game/blasts/blasts.h"
 #include "game/collisions/collisions_pending.h"
-#include "game/enemies/enemies_pending.h"
+#include "game/enemies/enemies.h"
 #include "game/enemy_weapons/enemy_weapons_pending.h"
 #include "game/flow/boss_scroll.h"
 #include "game/input/devices.h"
@@ -25,7 +25,7 @@
 #include "game/session/game_state.h"
 #include "game/session/hooks.h"
 #include "game/stage/pattern_list.h"
-#include "game/stage/stage_pending.h"
+#include "game/stage/stage_timeline.h"
 #include "platform/platform.h"
 
 #include <algorithm>

@@ -13,18 +13,6 @@ constexpr int32_t TileHeight = 16;
 
 } // namespace
 
-void StartFadeClose() {
-    ScreenEffects.FadeActive = True16;
-    ScreenEffects.FadeOpening = 0;
-    ScreenEffects.FadeLevel = 0;
-}
-
-void StartFadeOpen() {
-    ScreenEffects.FadeActive = True16;
-    ScreenEffects.FadeOpening = 1;
-    ScreenEffects.FadeLevel = 7;
-}
-
 void DrawFadeCurtain() {
     ScreenEffectsState& fx = ScreenEffects;
     if (!IsTrue(fx.FadeActive)) return;

@@ -2,10 +2,10 @@
 // tile steps (two frames each) and stays closed; opening uncovers it in eight frames.
 #pragma once
 
+#include "game/session/screen_effects.h" // StartFadeClose, StartFadeOpen
+
 namespace md {
 
-void StartFadeClose();
-void StartFadeOpen();
 // Draws the curtain while a fade runs and advances it by one step.
 void DrawFadeCurtain();
 

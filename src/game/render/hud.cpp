@@ -7,7 +7,7 @@
 #include "game/session/pacing_state.h"
 #include "game/session/player_state.h"
 #include "game/session/screen_effects.h"
-#include "game/stage/stage_pending.h"
+#include "game/stage/stage_timeline.h"
 
 #include <cmath>
 #include <cstdio>

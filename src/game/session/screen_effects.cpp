@@ -4,4 +4,16 @@ namespace md {
 
 ScreenEffectsState ScreenEffects;
 
+void StartFadeClose() {
+    ScreenEffects.FadeActive = True16;
+    ScreenEffects.FadeOpening = 0;
+    ScreenEffects.FadeLevel = 0;
+}
+
+void StartFadeOpen() {
+    ScreenEffects.FadeActive = True16;
+    ScreenEffects.FadeOpening = 1;
+    ScreenEffects.FadeLevel = 7;
+}
+
 } // namespace md

@@ -23,4 +23,9 @@ struct ScreenEffectsState {
 
 extern ScreenEffectsState ScreenEffects;
 
+// Start the fade curtain: closing covers the playfield in eight tile steps (two frames each) and
+// stays closed; opening uncovers it in eight frames.
+void StartFadeClose();
+void StartFadeOpen();
+
 } // namespace md

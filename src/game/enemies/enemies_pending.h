@@ -1,8 +1,0 @@
-// Enemy steps that are not built yet.
-#pragma once
-
-namespace md {
-
-void UpdateEnemyShips();
-
-} // namespace md
