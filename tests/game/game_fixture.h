@@ -5,7 +5,7 @@
 #include "render_fixtures.h"
 
 #include "game/audio/music.h"
-#include "game/enemy_weapons/enemy_weapons_pending.h"
+#include "game/enemy_weapons/enemy_weapons.h"
 #include "game/flow/boss_scroll.h"
 #include "game/flow/game_driver.h"
 #include "game/objects/pools.h"

@@ -4,7 +4,7 @@
 #include "game/blasts/blasts.h"
 #include "game/collisions/collisions_pending.h"
 #include "game/enemies/enemies.h"
-#include "game/enemy_weapons/enemy_weapons_pending.h"
+#include "game/enemy_weapons/enemy_weapons.h"
 #include "game/flow/boss_scroll.h"
 #include "game/input/devices.h"
 #include "game/input/game_input.h"

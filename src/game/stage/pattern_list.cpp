@@ -1,7 +1,7 @@
 #include "game/stage/pattern_list.h"
 
 #include "game/blasts/blasts.h"
-#include "game/enemy_weapons/enemy_weapons_pending.h"
+#include "game/enemy_weapons/enemy_weapons.h"
 #include "game/items/items.h"
 #include "game/objects/geometry.h"
 #include "game/objects/moves.h"

@@ -1,0 +1,44 @@
+#include "game/enemy_weapons/bullet_patterns.h"
+
+#include "game/objects/random.h"
+
+namespace md {
+
+void Pattern40(const FiringPoint& f) {
+    Bullet(f, 27, 5.5f, f.SH);
+}
+
+void Pattern52(const FiringPoint& f) {
+    for (int32_t& v = SharedLoop(-(f.L + 2)); v <= f.L + 2; ++v) Bullet(f, 33, 5, f.SH + 20 * v);
+}
+
+void Pattern54(const FiringPoint& f) {
+    for (int32_t& v = SharedLoop(0); v <= 2; ++v) {
+        Bullet(f, 33, 5 + 0.5f * v, 20 * f.N + 5);
+        Bullet(f, 33, 5 + 0.5f * v, 175 - 20 * f.N);
+    }
+}
+
+void Pattern71(const FiringPoint& f) {
+    Bullet(f, 27, 4, f.SH);
+}
+
+void Pattern72(const FiringPoint& f) {
+    Bullet(f, 28, 3, f.SH);
+}
+
+void Pattern73(const FiringPoint& f) {
+    Bullet(f, 33, 4.5f, f.SH);
+    Bullet(f, 33, 4.8f, f.SH);
+}
+
+void Pattern74(const FiringPoint& f) {
+    for (int32_t& v = SharedLoop(0); v <= 4; ++v) Bullet(f, 32, 5 + 0.5f * v, f.SH);
+}
+
+void Pattern95(const FiringPoint& f) {
+    const float r1 = Rnd(), r2 = Rnd();
+    Bullet(f, 33, 4 + 0.2f * r1, 88 + 4 * r2);
+}
+
+} // namespace md
