@@ -3,11 +3,11 @@
 #pragma once
 
 #include "game/enemy_weapons/enemy_weapons.h"
+#include "game/items/items.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
-#include "game/items/items.h"
-#include "game/session/player_state.h"
 #include "game/session/game_flow.h"
+#include "game/session/player_state.h"
 
 #include <gtest/gtest.h>
 

@@ -76,7 +76,8 @@ TEST_F(PlayerShip, WaitsFortyFramesHiddenThenFliesInAtEightPixelsUntilTheCentreP
         if (CenterY(Ship()) < 384) {
             EXPECT_FALSE(IsTrue(Player.PlayerEntering)) << frame;
             EXPECT_EQ(frame, 58);
-            EXPECT_EQ(Player.EnemyFireHold, 80);
+            // 80 from the arrival, already counted down once by the bullets' update of this frame.
+            EXPECT_EQ(Player.EnemyFireHold, 79);
             break;
         }
         ASSERT_TRUE(IsTrue(Player.PlayerEntering)) << frame;
