@@ -11,24 +11,8 @@
 #include <vector>
 
 using namespace md;
+using weaponstest::AddGunship;
 using weaponstest::WeaponsTest;
-
-namespace {
-
-// An enemy of template 6 (64 x 64, gun 0 at (0, 17) and gun 1 at (-22, 31) from the centre)
-// centred on (cx, cy), serial 7.
-ShipRecord& AddGunship(float cx, float cy) {
-    ShipRecord& e = AppendSlot(Pools.EnemyShipList);
-    BindTemplate(e, 6);
-    e.X = cx - 32;
-    e.Y = cy - 32;
-    e.Heading = 90;
-    e.HitPoints = 10;
-    e.Serial = 7;
-    return e;
-}
-
-} // namespace
 
 TEST_F(WeaponsTest, BulletPatternsFireOnlyFromTheUpperPlayfield) {
     struct Case {

@@ -8,6 +8,7 @@
 #include "game/objects/random.h"
 #include "game/session/game_flow.h"
 #include "game/session/player_state.h"
+#include "game/stage/pattern_list.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ class WeaponsTest : public ::testing::Test {
         md::Player = md::PlayerState{};
         md::GameFlow = md::GameFlowState{};
         md::FireContext = md::FireContextState{};
+        md::Patterns = md::PatternListState{};
         SetLap(0);
         md::ShipRecord player;
         player.X = 200;
@@ -32,7 +34,10 @@ class WeaponsTest : public ::testing::Test {
         md::Pools.MyShipList.push_back(player);
         md::ReseedRandom(-777);
     }
-    void TearDown() override { md::ResetPools(); }
+    void TearDown() override {
+        md::ResetPools();
+        md::Patterns = md::PatternListState{};
+    }
 
     static void SetLap(int32_t lap) {
         md::GameFlow.Lap = lap;
@@ -48,6 +53,19 @@ class WeaponsTest : public ::testing::Test {
         return r;
     }
 };
+
+// An enemy of template 6 (64 x 64, gun 0 at (0, 17) and gun 1 at (-22, 31) from the centre)
+// centred on (cx, cy), heading 90, serial 7.
+inline md::ShipRecord& AddGunship(float cx, float cy) {
+    md::ShipRecord& e = md::AppendSlot(md::Pools.EnemyShipList);
+    md::BindTemplate(e, 6);
+    e.X = cx - 32;
+    e.Y = cy - 32;
+    e.Heading = 90;
+    e.HitPoints = 10;
+    e.Serial = 7;
+    return e;
+}
 
 // The difference of two headings folded into -180..180.
 inline float HeadingDiff(float a, float b) {
