@@ -5,13 +5,15 @@
 #include "render_fixtures.h"
 
 #include "game/audio/music.h"
+#include "game/collisions/collisions.h"
 #include "game/enemy_weapons/enemy_weapons.h"
 #include "game/flow/boss_scroll.h"
 #include "game/flow/game_driver.h"
 #include "game/objects/pools.h"
 #include "game/persistence/persistence_pending.h"
 #include "game/persistence/settings.h"
-#include "game/player/player_pending.h"
+#include "game/player/bomb.h"
+#include "game/player/player_guns.h"
 #include "game/render/display.h"
 #include "game/render/stars.h"
 #include "game/runtime/display_setup.h"
@@ -49,6 +51,8 @@ inline void ResetGameState() {
     md::StageTimeline = md::StageTimelineState{};
     md::EnemyWeapons = md::EnemyWeaponState{};
     md::Bomb = md::BombState{};
+    md::PlayerWeapons = md::PlayerWeaponState{};
+    md::Collisions = md::CollisionState{};
     md::Ranking = md::RankingState{};
     md::InstallGameHooks();
 }

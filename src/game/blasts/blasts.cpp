@@ -2,6 +2,7 @@
 
 #include "game/bool16.h"
 #include "game/objects/geometry.h"
+#include "game/objects/motion.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
 
@@ -25,11 +26,6 @@ CharacterRecord& AppendEffect(std::vector<CharacterRecord>& pool, float x, float
     r.VX = speed * CosDeg(heading);
     r.VY = speed * SinDeg(heading);
     return r;
-}
-
-bool OutsidePlayfield(const CharacterRecord& r) {
-    return r.X + static_cast<float>(r.Width) < 0 || r.X > 360 || r.Y + static_cast<float>(r.Height) < 0 ||
-           r.Y > 480;
 }
 
 // The strip end, the flight and the blink shared by explosions and flashes.

@@ -16,12 +16,15 @@ template <typename Record> void AnimatePool(std::vector<Record>& pool) {
 
 } // namespace
 
+bool OutsidePlayfield(const CharacterRecord& r) {
+    return r.X + static_cast<float>(r.Width) < 0 || r.X > 360 || r.Y + static_cast<float>(r.Height) < 0 ||
+           r.Y > 480;
+}
+
 void MoveStandard(CharacterRecord& r) {
     r.X += r.VX;
     r.Y += r.VY;
-    if (r.X + static_cast<float>(r.Width) < 0 || r.X > 360 || r.Y + static_cast<float>(r.Height) < 0 ||
-        r.Y > 480)
-        r.Dead = True16;
+    if (OutsidePlayfield(r)) r.Dead = True16;
 }
 
 void AnimateAll() {

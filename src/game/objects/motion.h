@@ -6,6 +6,9 @@
 
 namespace md {
 
+// True when the record lies wholly outside the 360 x 480 playfield (touching an edge is inside).
+bool OutsidePlayfield(const CharacterRecord& record);
+
 // X += VX, Y += VY; Dead once the record lies wholly outside the playfield (touching stays).
 void MoveStandard(CharacterRecord& record);
 

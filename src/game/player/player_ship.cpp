@@ -2,7 +2,7 @@
 
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
-#include "game/player/player_pending.h"
+#include "game/player/bomb.h"
 #include "game/session/game_flow.h"
 #include "game/session/hooks.h"
 #include "game/session/input_state.h"

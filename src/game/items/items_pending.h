@@ -1,8 +1,0 @@
-// Item steps that are not built yet.
-#pragma once
-
-namespace md {
-
-void UpdateItems();
-
-} // namespace md
