@@ -166,8 +166,10 @@ bool RunGameFrame() {
     CompactPools();
     UpdateStars();
     AnimateAll();
-    DrawGameFrame();
-    PresentFrame();
+    if (!IsTrue(Simulator.SimNoDrawing)) {
+        DrawGameFrame();
+        PresentFrame();
+    }
     PaceFrame();
     return true;
 }

@@ -7,6 +7,7 @@ namespace md {
 GameDriverState GameDriver;
 BossStateValues BossState;
 PacingState Pacing;
+SimulatorState Simulator;
 
 void ResetGameState() {
     LoopFlags = LoopFlagsState{};
@@ -19,6 +20,7 @@ void ResetGameState() {
     ScreenEffects = ScreenEffectsState{};
     Input = InputState{};
     ReplayStream = ReplayStreamState{};
+    Simulator = SimulatorState{};
 }
 
 } // namespace md

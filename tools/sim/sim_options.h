@@ -1,0 +1,32 @@
+// The simulator's command line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+enum class InputKind { None, Fire, Autopilot, File };
+
+struct SimOptions {
+    bool WholeGame = false; // --game: every stage of both laps
+    int32_t Stage = 0;      // --stage N, 0..4
+    int32_t Lap = 0;        // --lap L, 0 or 1
+    int32_t Seed = 1;       // --seed S: the seed of every stage
+    int64_t Frames = -1;    // --frames F; -1: until the stage or the game ends
+    InputKind Input = InputKind::None;
+    std::string InputFile; // --input FILE
+    bool Invincible = false;
+    bool Draw = false;
+    std::string TracePath; // --trace FILE; empty: no trace
+};
+
+// The usage text printed on bad arguments.
+extern const char* const SimUsage;
+
+// Reads the arguments after the program name; false with a reason on anything unknown, missing
+// or out of range (exactly one of --stage and --game is required).
+bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
+
+} // namespace sim

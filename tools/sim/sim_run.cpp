@@ -1,0 +1,288 @@
+#include "sim_run.h"
+
+#include "game/enemies/enemies.h"
+#include "game/flow/game_driver.h"
+#include "game/input/scan_codes.h"
+#include "game/items/items.h"
+#include "game/objects/geometry.h"
+#include "game/objects/pools.h"
+#include "game/objects/random.h"
+#include "game/persistence/settings.h"
+#include "game/render/display.h"
+#include "game/render/images.h"
+#include "game/runtime/pacing.h"
+#include "game/session/game_state.h"
+#include "game/session/hooks.h"
+#include "game/stage/pattern_list.h"
+#include "game/stage/stage_timeline.h"
+#include "platform/headless/headless_platform.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace sim {
+
+namespace {
+
+using namespace md;
+
+constexpr int32_t ScoredHitPoints = -9999999;
+constexpr float AutopilotDeadZone = 4;
+constexpr float AutopilotBombRadius = 24;
+
+// FNV-1a over the bytes of each value folded in.
+struct Digest {
+    uint64_t Value = 0xCBF29CE484222325ULL;
+    void Fold(uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            Value ^= (v >> (8 * i)) & 0xFFu;
+            Value *= 0x100000001B3ULL;
+        }
+    }
+};
+
+struct RunState {
+    bool GameOver = false;
+};
+RunState Run;
+
+void SimGameOver() {
+    if (GameDriver.AllCleared == 0) Run.GameOver = true;
+    LoopFlags.PlayEnd = True16;
+}
+void NoScreen() {}
+
+void SetUpGame(const SimOptions& o, platform::HeadlessPlatform& plat) {
+    plat.CaptureFrames = false;
+    platform::InstallPlatform(&plat);
+    ResetGameState();
+    Settings = SettingsState{};
+    Settings.Windowed = 1;
+    Settings.BgmVolume = 0;
+    Settings.SeVolume = 0;
+    Display = DisplayState{};
+    Display.DisplayBitsPerPixel = 32;
+    Display.BackSurface = platform::CreateSurface(360, 480, 32);
+    LoadCharacterTemplates();
+    if (o.Draw) {
+        LoadImageSurface(Display.FontSurface, "Font.bmp", 256, 272, 0);
+        LoadSpriteSheets();
+    }
+    BuildItemPrototype();
+    GameHooks.PauseLoop = NoScreen;
+    GameHooks.GameOverLoop = SimGameOver;
+    GameHooks.ReplayNextStage = NoScreen;
+    GameHooks.ReplayPrevStage = NoScreen;
+    Simulator.SimInvincible = Bool16(o.Invincible);
+    Simulator.SimNoDrawing = Bool16(!o.Draw);
+    Run = RunState{};
+
+    GameFlow.PlaybackMode = PlaybackLive;
+    GameFlow.StartStage = o.WholeGame ? -1 : o.Stage;
+    GameFlow.Lap = o.Lap;
+    GameFlow.StageIndex = o.WholeGame ? 0 : o.Stage;
+    Player.Lives = 2;
+    Player.BombStock = 3;
+    Player.Score = 0;
+    LoopFlags.PlayEnd = False16;
+    StartPacing();
+    plat.Clock = static_cast<uint32_t>(o.Seed); // the live stage start seeds from the clock
+    InitStage();
+    Pacing.SlowdownEnabled = True16;
+}
+
+bool AnyBossRecord() {
+    return std::any_of(Pools.EnemyShipList.begin(), Pools.EnemyShipList.end(),
+                       [](const ShipRecord& e) { return IsTrue(e.IsBoss); });
+}
+
+// The stage-clear sequence moves on to the next stage (or ends the game) in the coming frame.
+bool StageEndsNextFrame() {
+    return IsTrue(BossState.BossDefeated) && !AnyBossRecord() && GameDriver.StageClearTimer + 1 >= 160;
+}
+
+uint8_t AutopilotByte() {
+    uint8_t b = 16; // shot 1 held
+    if (Pools.MyShipList.empty()) return b;
+    const float px = PlayerCenterX(), py = PlayerCenterY();
+    const ShipRecord* target = nullptr;
+    float best = 0;
+    for (const ShipRecord& e : Pools.EnemyShipList) {
+        if (IsTrue(e.Dead) || e.HitPoints < 1) continue;
+        if (IsTrue(e.IsBoss)) {
+            target = &e;
+            break;
+        }
+        const float d = std::fabs(CenterX(e) - px);
+        if (target == nullptr || d < best) {
+            target = &e;
+            best = d;
+        }
+    }
+    if (target != nullptr) {
+        const float tx = CenterX(*target);
+        if (tx < px - AutopilotDeadZone) b |= 4;
+        if (tx > px + AutopilotDeadZone) b |= 8;
+    }
+    if (Player.BombStock > 0) {
+        for (const CharacterRecord& bullet : Pools.EnemyBulletList) {
+            if (IsTrue(bullet.Dead)) continue;
+            if (Distance(ShotCenterX(bullet), ShotCenterY(bullet), px, py) < AutopilotBombRadius) {
+                b |= 64;
+                break;
+            }
+        }
+    }
+    return b;
+}
+
+// Presses and releases the keys of one replay byte on the headless keyboard; a bomb is a fresh
+// key press on every frame whose byte asks for it.
+struct KeyPresser {
+    uint8_t Held = 0;
+    void Apply(platform::HeadlessPlatform& plat, uint8_t b) {
+        const int32_t codes[6] = {KeyCursorUp,    KeyCursorDown,     KeyCursorLeft,
+                                  KeyCursorRight, Settings.KeyShot1, Settings.KeyShot2};
+        for (int i = 0; i < 6; ++i) {
+            const uint8_t bit = static_cast<uint8_t>(1u << i);
+            if ((b & bit) != (Held & bit)) plat.PushKey(static_cast<uint8_t>(codes[i]), (b & bit) != 0);
+        }
+        const uint8_t bomb = 64;
+        if ((Held & bomb) != 0) plat.PushKey(static_cast<uint8_t>(Settings.KeyBomb), false);
+        if ((b & bomb) != 0) plat.PushKey(static_cast<uint8_t>(Settings.KeyBomb), true);
+        Held = b;
+    }
+};
+
+int32_t BossHitPoints() {
+    for (const ShipRecord& e : Pools.EnemyShipList)
+        if (IsTrue(e.IsBoss)) return std::max(e.HitPoints, 0);
+    return 0;
+}
+
+void FoldFrame(Digest& d) {
+    d.Fold(Random.Game.State);
+    d.Fold(Random.Game.Increment);
+    d.Fold(static_cast<uint32_t>(Player.Score));
+    for (int32_t n : {MyShipCount(), EnemyShipCount(), MyWeaponCount(), EnemyBulletCount(), ItemCount(),
+                      BlastCount(), FlashCount(), DebrisCount(), PatternCount()})
+        d.Fold(static_cast<uint32_t>(n));
+}
+
+} // namespace
+
+bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error) {
+    std::vector<uint8_t> inputBytes;
+    if (o.Input == InputKind::File) {
+        std::ifstream in(o.InputFile, std::ios::binary);
+        if (!in) {
+            error = "cannot read the input file " + o.InputFile;
+            return false;
+        }
+        inputBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace(nullptr, std::fclose);
+    if (!o.TracePath.empty()) {
+        trace.reset(std::fopen(o.TracePath.c_str(), "w"));
+        if (!trace) {
+            error = "cannot write the trace file " + o.TracePath;
+            return false;
+        }
+    }
+
+    auto plat = std::make_unique<platform::HeadlessPlatform>();
+    SetUpGame(o, *plat);
+    r = SimResult{};
+    Digest digest;
+    KeyPresser keys;
+    std::vector<uint8_t> scored; // by serial: destroyed and counted in this stage
+    int64_t stageFrames = 0;
+    int64_t finishedStagesSerials = 0;
+    const auto start = std::chrono::steady_clock::now();
+
+    for (;;) {
+        if (o.Frames >= 0 && r.Frames >= o.Frames) break;
+        if (IsTrue(LoopFlags.PlayEnd)) break;
+        if (o.Frames < 0 && stageFrames >= StageFrameLimit) break;
+        if (StageEndsNextFrame()) {
+            r.StagesCleared += 1;
+            if (!o.WholeGame) break;
+            plat->Clock = static_cast<uint32_t>(o.Seed); // the next stage's seed
+        }
+        uint8_t b = 0;
+        if (o.Input == InputKind::Fire) b = 16;
+        if (o.Input == InputKind::Autopilot) b = AutopilotByte();
+        if (o.Input == InputKind::File && r.Frames < static_cast<int64_t>(inputBytes.size()))
+            b = inputBytes[static_cast<std::size_t>(r.Frames)];
+        keys.Apply(*plat, b);
+
+        const int32_t serialBefore = Pools.EnemySerial;
+        const int32_t stageFrameBefore = StageTimeline.StageFrame;
+        const bool running = RunGameFrame();
+        r.Frames += 1;
+        if (StageTimeline.StageFrame < stageFrameBefore) { // a new stage began in this frame
+            finishedStagesSerials += serialBefore;
+            stageFrames = 0;
+            scored.clear();
+            r.BossFrame = -1;
+            r.BossDestroyedFrame = -1;
+        }
+        stageFrames += 1;
+
+        for (const ShipRecord& e : Pools.EnemyShipList) {
+            if (e.HitPoints != ScoredHitPoints || e.Serial < 0) continue;
+            const std::size_t s = static_cast<std::size_t>(e.Serial);
+            if (scored.size() <= s) scored.resize(s + 1, 0);
+            if (scored[s] == 0) {
+                scored[s] = 1;
+                r.EnemiesDestroyed += 1;
+            }
+        }
+        if (r.BossFrame < 0 && AnyBossRecord()) r.BossFrame = StageTimeline.StageFrame;
+        if (r.BossDestroyedFrame < 0 && IsTrue(BossState.BossDefeated))
+            r.BossDestroyedFrame = StageTimeline.StageFrame;
+        FoldFrame(digest);
+        if (trace) {
+            std::fprintf(trace.get(), "%" PRId64 ",%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%016" PRIx64 "\n",
+                         r.Frames, GameFlow.StageIndex, GameFlow.Lap, EnemyShipCount(), EnemyBulletCount(),
+                         MyWeaponCount(), ItemCount(), BlastCount(), PatternCount(), Player.Score,
+                         Player.Lives, Player.BombStock, BossHitPoints(), digest.Value);
+        }
+        if (!running) break;
+    }
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.Stage = GameFlow.StageIndex;
+    r.Lap = GameFlow.Lap;
+    r.EnemiesSpawned = finishedStagesSerials + Pools.EnemySerial;
+    r.EnemyBulletsFired = Simulator.EnemyBulletsFired;
+    r.Score = Player.Score;
+    r.Lives = Player.Lives;
+    r.Bombs = Player.BombStock;
+    r.GameOver = Run.GameOver ? 1 : 0;
+    r.Digest = digest.Value;
+    r.Fps = seconds > 0 ? static_cast<double>(r.Frames) / seconds : 0;
+    platform::InstallPlatform(nullptr);
+    return true;
+}
+
+std::string FormatResult(const SimResult& r) {
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "frames=%" PRId64 " stage=%d lap=%d enemies_spawned=%" PRId64 " enemies_destroyed=%" PRId64
+                  " enemy_bullets_fired=%" PRId64 " score=%d lives=%d bombs=%d boss_frame=%d"
+                  " boss_destroyed_frame=%d stages_cleared=%d game_over=%d digest=%016" PRIx64 " fps=%.0f",
+                  r.Frames, r.Stage, r.Lap, r.EnemiesSpawned, r.EnemiesDestroyed, r.EnemyBulletsFired,
+                  r.Score, r.Lives, r.Bombs, r.BossFrame, r.BossDestroyedFrame, r.StagesCleared, r.GameOver,
+                  r.Digest, r.Fps);
+    return line;
+}
+
+} // namespace sim

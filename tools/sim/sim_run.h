@@ -1,0 +1,38 @@
+// The simulator's run: the game's own frames on the headless platform, as fast as they go.
+#pragma once
+
+#include "sim_options.h"
+
+#include <cstdint>
+#include <string>
+
+namespace sim {
+
+inline constexpr int64_t StageFrameLimit = 20000;
+
+struct SimResult {
+    int64_t Frames = 0;
+    int32_t Stage = 0;
+    int32_t Lap = 0;
+    int64_t EnemiesSpawned = 0;   // serial numbers handed out, summed over the stages played
+    int64_t EnemiesDestroyed = 0; // enemies scored by the collision pass
+    int64_t EnemyBulletsFired = 0;
+    int32_t Score = 0;
+    int32_t Lives = 0;
+    int32_t Bombs = 0;
+    int32_t BossFrame = -1;          // StageFrame when a boss record first existed (last stage)
+    int32_t BossDestroyedFrame = -1; // StageFrame when the boss was destroyed (last stage)
+    int32_t StagesCleared = 0;
+    int32_t GameOver = 0;
+    uint64_t Digest = 0;
+    double Fps = 0;
+};
+
+// Runs the stage or the game the options name. False with a reason when the input file or the
+// trace file cannot be opened.
+bool RunSimulation(const SimOptions& options, SimResult& result, std::string& error);
+
+// The result as the one line of key=value pairs.
+std::string FormatResult(const SimResult& result);
+
+} // namespace sim
