@@ -3,6 +3,9 @@
 // items_per_second is frames per second; the game needs 40.
 //   stage_frames_bench [--benchmark_filter=...]
 #include "game/audio/music.h"
+#include "game/enemies/enemies.h"
+#include "game/enemy_weapons/enemy_weapons.h"
+#include "game/enemy_weapons/shapes.h"
 #include "game/flow/game_driver.h"
 #include "game/objects/pools.h"
 #include "game/persistence/settings.h"
@@ -12,6 +15,7 @@
 #include "game/session/game_flow.h"
 #include "game/session/loop_flags.h"
 #include "game/session/player_state.h"
+#include "game/stage/pattern_list.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 
@@ -112,6 +116,55 @@ void RunFrames(benchmark::State& state, bool windowed, bool crowded) {
     platform::SetProgramDirForTests({});
 }
 
+// The synthetic worst case: 100 armed enemies, 2000 enemy bullets (a tenth of them orbiting),
+// 300 player shots. Every frame starts again from the same pools, so each item is that frame's
+// update and drawing.
+void HeavyCrowd() {
+    Player.PlayerInvincible = True16;
+    for (int i = 0; i < 100; ++i)
+        CreateEnemy(-72, 0, static_cast<float>(20 + (i * 31) % 320), static_cast<float>(20 + (i * 47) % 260),
+                    EntryCentred);
+    for (int i = 0; i < 2000; ++i) {
+        const float x = static_cast<float>((i * 37) % 360), y = static_cast<float>((i * 53) % 480);
+        if (i % 10 == 0)
+            FireOrbitTrio(x, y, 0.5f, static_cast<float>(i % 360));
+        else
+            CreateEnemyBullet(x, y, 27 + i % 7, 0.5f, static_cast<float>(i % 360));
+    }
+    Pools.EnemyBulletList.resize(2000);
+    for (int i = 0; i < 300; ++i) {
+        CharacterRecord& s = AppendSlot(Pools.MyWeaponList);
+        Place(s, 24 + i % 2, i + 7);
+        s.VY = -1;
+        s.Damage = 1;
+    }
+}
+
+void RunHeavyFrames(benchmark::State& state, bool windowed) {
+    SetUpGame(windowed);
+    HeavyCrowd();
+    const PoolState pools = Pools;
+    const PatternListState patterns = Patterns;
+    const PlayerState player = Player;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Pools = pools;
+        Patterns = patterns;
+        Player = player;
+        state.ResumeTiming();
+        if (!RunGameFrame()) state.SkipWithError("the game ended");
+    }
+    state.SetItemsProcessed(state.iterations());
+    platform::SetProgramDirForTests({});
+}
+
+void BM_SyntheticHeavyFrameWindowed(benchmark::State& s) {
+    RunHeavyFrames(s, true);
+}
+void BM_SyntheticHeavyFrameFullScreen(benchmark::State& s) {
+    RunHeavyFrames(s, false);
+}
+
 void BM_StageStartWindowed(benchmark::State& s) {
     RunFrames(s, true, false);
 }
@@ -129,6 +182,8 @@ BENCHMARK(BM_StageStartWindowed);
 BENCHMARK(BM_StageStartFullScreen);
 BENCHMARK(BM_CrowdedStageWindowed);
 BENCHMARK(BM_CrowdedStageFullScreen);
+BENCHMARK(BM_SyntheticHeavyFrameWindowed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyntheticHeavyFrameFullScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
