@@ -1,5 +1,7 @@
 #include "sim_run.h"
 
+#include "game/audio/music.h"
+#include "game/collisions/collisions.h"
 #include "game/enemies/enemies.h"
 #include "game/flow/game_driver.h"
 #include "game/input/scan_codes.h"
@@ -33,7 +35,6 @@ namespace {
 
 using namespace md;
 
-constexpr int32_t ScoredHitPoints = -9999999;
 constexpr float AutopilotDeadZone = 4;
 constexpr float AutopilotBombRadius = 24;
 
@@ -53,6 +54,17 @@ struct RunState {
 };
 RunState Run;
 
+// Silent music exports: the simulator plays no sound.
+int32_t NoSong() {
+    return 0;
+}
+int32_t NoSongFile(const char*) {
+    return 0;
+}
+int32_t NoSongValue(int32_t) {
+    return 0;
+}
+
 void SimGameOver() {
     if (GameDriver.AllCleared == 0) Run.GameOver = true;
     LoopFlags.PlayEnd = True16;
@@ -67,6 +79,7 @@ void SetUpGame(const SimOptions& o, platform::HeadlessPlatform& plat) {
     Settings.Windowed = 1;
     Settings.BgmVolume = 0;
     Settings.SeVolume = 0;
+    UseMusicExportsForTests({NoSongFile, NoSong, NoSong, NoSongValue, NoSongValue, NoSongValue, NoSong});
     Display = DisplayState{};
     Display.DisplayBitsPerPixel = 32;
     Display.BackSurface = platform::CreateSurface(360, 480, 32);
@@ -80,7 +93,8 @@ void SetUpGame(const SimOptions& o, platform::HeadlessPlatform& plat) {
     GameHooks.GameOverLoop = SimGameOver;
     GameHooks.ReplayNextStage = NoScreen;
     GameHooks.ReplayPrevStage = NoScreen;
-    Simulator.SimInvincible = Bool16(o.Invincible);
+    Collisions.PlayerHitSkipped = Bool16(o.Invincible);
+    Collisions.EnemiesDestroyed = 0;
     Simulator.SimNoDrawing = Bool16(!o.Draw);
     Run = RunState{};
 
@@ -202,7 +216,7 @@ bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error) {
     r = SimResult{};
     Digest digest;
     KeyPresser keys;
-    std::vector<uint8_t> scored; // by serial: destroyed and counted in this stage
+    int32_t destroyedBefore = 0;
     int64_t stageFrames = 0;
     int64_t finishedStagesSerials = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -230,21 +244,14 @@ bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error) {
         if (StageTimeline.StageFrame < stageFrameBefore) { // a new stage began in this frame
             finishedStagesSerials += serialBefore;
             stageFrames = 0;
-            scored.clear();
             r.BossFrame = -1;
             r.BossDestroyedFrame = -1;
         }
         stageFrames += 1;
 
-        for (const ShipRecord& e : Pools.EnemyShipList) {
-            if (e.HitPoints != ScoredHitPoints || e.Serial < 0) continue;
-            const std::size_t s = static_cast<std::size_t>(e.Serial);
-            if (scored.size() <= s) scored.resize(s + 1, 0);
-            if (scored[s] == 0) {
-                scored[s] = 1;
-                r.EnemiesDestroyed += 1;
-            }
-        }
+        const int32_t destroyed = Collisions.EnemiesDestroyed;
+        r.EnemiesDestroyed += destroyed >= destroyedBefore ? destroyed - destroyedBefore : destroyed;
+        destroyedBefore = destroyed;
         if (r.BossFrame < 0 && AnyBossRecord()) r.BossFrame = StageTimeline.StageFrame;
         if (r.BossDestroyedFrame < 0 && IsTrue(BossState.BossDefeated))
             r.BossDestroyedFrame = StageTimeline.StageFrame;
@@ -269,6 +276,7 @@ bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error) {
     r.GameOver = Run.GameOver ? 1 : 0;
     r.Digest = digest.Value;
     r.Fps = seconds > 0 ? static_cast<double>(r.Frames) / seconds : 0;
+    ResetMusicBindingForTests();
     platform::InstallPlatform(nullptr);
     return true;
 }

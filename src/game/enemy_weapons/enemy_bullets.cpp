@@ -5,6 +5,7 @@
 #include "game/objects/motion.h"
 #include "game/objects/pools.h"
 #include "game/session/player_state.h"
+#include "game/session/simulator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,7 @@ void CreateEnemyBullet(float x, float y, int32_t templateId, float speed, float 
     b.Heading = heading;
     b.VX = b.Speed * CosDeg(heading);
     b.VY = b.Speed * SinDeg(heading);
+    Simulator.EnemyBulletsFired += 1;
 }
 
 void UpdateEnemyBullets() {

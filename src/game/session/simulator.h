@@ -1,5 +1,6 @@
-// Switches and counters of the headless simulator (tools/sim). The game itself never sets the
-// switches; they stay off in every other program.
+// A switch and a counter for the headless simulator (tools/sim). The game itself never sets the
+// switch; it stays off in every other program. (Its invincibility switch is the collision pass's
+// Collisions.PlayerHitSkipped.)
 #pragma once
 
 #include "game/bool16.h"
@@ -9,8 +10,6 @@
 namespace md {
 
 struct SimulatorState {
-    // The collision pass skips its player-hit step (enemy bullets never hit the ship).
-    int16_t SimInvincible = False16;
     // The frame is neither composed nor presented (measuring the updates alone).
     int16_t SimNoDrawing = False16;
     // Enemy bullets created since the counter was cleared; CreateEnemyBullet adds one per bullet.
