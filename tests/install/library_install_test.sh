@@ -4,6 +4,7 @@
 set -euo pipefail
 build=$1
 song=$2
+user_cflags=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,6 +19,6 @@ lib=$(find "$root" -name 'libwarble.so.*.*.*' | head -n 1)
 soname=$(objdump -p "$lib" | awk '/SONAME/ {print $2}')
 [ "$soname" = "libwarble.so.0" ] || { echo "FAIL: soname is '$soname'"; exit 1; }
 export PKG_CONFIG_PATH=$(dirname "$pc")
-cc -std=c11 -Wall -Werror "$here/play_song.c" $(pkg-config --cflags --libs warble) -o "$work/play_song"
+cc -std=c11 -Wall -Werror $user_cflags "$here/play_song.c" $(pkg-config --cflags --libs warble) -o "$work/play_song"
 LD_LIBRARY_PATH=$(pkg-config --variable=libdir warble) "$work/play_song" "$song"
 echo "ok: installed library found through pkg-config and played a song"
