@@ -1,6 +1,7 @@
 // The sound effects: the format the game's buffers use, short, audible, unclipped, click-free.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "generated.h"
@@ -56,6 +57,48 @@ TEST(AssetgenSounds, EveryEffectIsShortStereoPcmWithSoftEnds) {
         for (size_t i = w.Samples.size() - w.Samples.size() / 20; i < w.Samples.size(); ++i)
             tail = std::max(tail, std::abs(static_cast<int>(w.Samples[i])));
         EXPECT_LT(tail, peak / 4) << e.File << " is cut off";
+    }
+}
+
+// RMS in dB (full scale 32768) of the left channel's samples [from, to).
+float RmsDb(const WaveData& w, size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += static_cast<double>(w.Samples[2 * i]) * w.Samples[2 * i];
+    const double rms = std::sqrt(sum / static_cast<double>(std::max<size_t>(1, to - from))) / 32768.0;
+    return static_cast<float>(20 * std::log10(std::max(rms, 1e-9)));
+}
+
+// Heard over the music and the explosions without tiring: the player's shot, repeated twenty
+// times a second, sits within 6 dB of every other effect, and all of them within a 6 dB band.
+TEST(AssetgenSounds, EffectLevelsSitInOneBand) {
+    float lo = 0, hi = -200;
+    const WaveData shot = Load("MS_Shot_00.wav");
+    const float mine = RmsDb(shot, 0, shot.Samples.size() / 2);
+    for (const Effect& e : Effects) {
+        const WaveData w = Load(e.File);
+        const float level = RmsDb(w, 0, w.Samples.size() / 2);
+        EXPECT_LE(std::abs(level - mine), 6.0f) << e.File << " at " << level << " dB, the shot at " << mine;
+        lo = std::min(lo, level), hi = std::max(hi, level);
+    }
+    EXPECT_LE(hi - lo, 6.0f) << "levels from " << lo << " to " << hi << " dB";
+}
+
+// Effects with a tail (0.3 s and longer) die away rather than stop: after its loudest moment
+// none loses more than 6 dB from one 10 ms window to the next until its final fade, 40 dB
+// below that moment or in its last 10 ms.
+TEST(AssetgenSounds, TailsDecaySmoothly) {
+    const size_t win = 22050 / 100;
+    for (const Effect& e : Effects) {
+        const WaveData w = Load(e.File);
+        const size_t n = w.Samples.size() / 2;
+        if (n < 22050 * 3 / 10) continue;
+        std::vector<float> level;
+        for (size_t at = 0; at + win <= n - win; at += win) level.push_back(RmsDb(w, at, at + win));
+        ASSERT_FALSE(level.empty()) << e.File;
+        const size_t loudest =
+            static_cast<size_t>(std::max_element(level.begin(), level.end()) - level.begin());
+        for (size_t i = loudest + 1; i < level.size() && level[i - 1] > level[loudest] - 40; ++i)
+            EXPECT_LE(level[i - 1] - level[i], 6.0f) << e.File << " at " << i * 10 << " ms";
     }
 }
 
