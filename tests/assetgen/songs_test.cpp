@@ -1,6 +1,7 @@
 // The stage songs: loadable by the library's reader, in tempo, and looping cleanly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <map>
@@ -169,6 +170,63 @@ TEST(AssetgenSongs, MelodyLandsOnTheChordOfEachBar) {
         EXPECT_GE(inChord * 10, downbeats.size() * 9) << "stage " << stage << ": " << inChord << " of "
                                                       << downbeats.size() << " downbeats fit the chord";
     }
+}
+
+// The bars of one channel, each as the notes struck in it (tick within the bar, and the key
+// where keys count); a song's set of such bars.
+std::set<std::vector<uint32_t>> BarsOf(const ParsedMidi& m, int channel, bool keys) {
+    const uint32_t bar = 4 * static_cast<uint32_t>(m.Division);
+    std::map<uint32_t, std::vector<uint32_t>> content;
+    for (const auto& t : m.Tracks)
+        for (const MidiEvent& e : t.Events)
+            if ((e.Bytes[0] & 0xF0) == 0x90 && (e.Bytes[0] & 0x0F) == channel && e.Bytes[2] > 0)
+                content[e.Tick / bar].push_back((e.Tick % bar) << 8 | (keys ? e.Bytes[1] : 0));
+    std::set<std::vector<uint32_t>> bars;
+    for (auto& [b, notes] : content) {
+        std::sort(notes.begin(), notes.end());
+        notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
+        bars.insert(notes);
+    }
+    return bars;
+}
+
+// Five songs of their own: each in its own key (its signature's tonic is the bass's first
+// note), and no drum bar (channel 10) nor accompaniment rhythm (channel 4's onsets in a bar)
+// turns up in two songs.
+TEST(AssetgenSongs, SongsShareNoKeyDrumBarOrAccompanimentRhythm) {
+    std::vector<std::pair<int, int>> keys; // (signature sharps, minor)
+    std::vector<std::set<std::vector<uint32_t>>> drums, comps;
+    for (int stage = 1; stage <= 5; ++stage) {
+        const ParsedMidi m = Load(stage);
+        int sharps = 99, minor = -1, firstBass = -1;
+        uint32_t firstBassTick = UINT32_MAX;
+        for (const auto& t : m.Tracks)
+            for (const MidiEvent& e : t.Events) {
+                if (e.Bytes.size() == 4 && e.Bytes[0] == 0xFF && e.Bytes[1] == 0x59)
+                    sharps = static_cast<int8_t>(e.Bytes[2]), minor = e.Bytes[3];
+                if ((e.Bytes[0] & 0xF0) == 0x90 && (e.Bytes[0] & 0x0F) == 2 && e.Bytes[2] > 0 &&
+                    e.Tick < firstBassTick)
+                    firstBassTick = e.Tick, firstBass = e.Bytes[1];
+            }
+        ASSERT_NE(minor, -1) << "stage " << stage << " has no key signature";
+        // The major tonic lies 7 sharps' fifths round the circle; its relative minor 9 above.
+        const int tonic = ((7 * sharps + (minor ? 9 : 0)) % 12 + 12) % 12;
+        EXPECT_EQ(firstBass % 12, tonic) << "stage " << stage;
+        keys.push_back({sharps, minor});
+        drums.push_back(BarsOf(m, 9, true));
+        comps.push_back(BarsOf(m, 3, false));
+        EXPECT_FALSE(comps.back().empty()) << "stage " << stage << " has no accompaniment";
+    }
+    for (size_t a = 0; a < keys.size(); ++a)
+        for (size_t b = a + 1; b < keys.size(); ++b) {
+            EXPECT_NE(keys[a], keys[b]) << "stages " << a + 1 << " and " << b + 1 << " share a key";
+            for (const auto& bar : drums[a])
+                EXPECT_FALSE(drums[b].count(bar))
+                    << "stages " << a + 1 << " and " << b + 1 << " share a drum bar";
+            for (const auto& bar : comps[a])
+                EXPECT_FALSE(comps[b].count(bar))
+                    << "stages " << a + 1 << " and " << b + 1 << " share an accompaniment rhythm";
+        }
 }
 
 // A song restarting from its top restates each voice: every melodic channel it plays gets its

@@ -1,8 +1,8 @@
-// Stage songs for a General MIDI synthesizer: lead, pad, bass, arpeggio and drums over a chord
-// plan, in sections: intro, A, B, bridge, A again (higher or doubled), climax and a turnaround
-// that leads back to the intro. The melody is a seeded walk that lands on chord tones on the
-// beats; within an 8-bar period phrases 1 and 3 share their shape, and the second A restates
-// the first A's theme.
+// Stage songs for a General MIDI synthesizer: lead, pad, bass, accompaniment and drums over a
+// chord plan, each song in its own form, key, instruments, grooves and figures (song_plans.h).
+// The melody is a seeded walk that lands on chord tones on the beats; within an 8-bar period
+// phrases 1 and 3 share their shape, and a later A section restates the first A's theme. A
+// turnaround closes every song and leads back to its intro.
 #include "songs.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "canvas.h"
 #include "smf.h"
+#include "song_plans.h"
 
 namespace assetgen {
 
@@ -18,41 +19,10 @@ namespace {
 
 constexpr uint32_t Beat = SongDivision, Bar = 4 * Beat, Eighth = Beat / 2, Sixteenth = Beat / 4;
 
-struct SongPlan {
-    const char* Title;
-    int Bpm;
-    int Tonic; // MIDI key of the tonic in the lead's octave
-    bool Minor;
-    std::array<int, 8> ChordsA, ChordsB; // scale degrees 0..6, one chord a bar
-    int Lead, Double, Pad, Bass, Arp;    // General MIDI programs, 0-based; Double -1 for none
-    bool SixteenthHats;
-    uint64_t Seed;
-};
-
-// clang-format off
-constexpr SongPlan Plans[] = {
-    {"Moonrise Launch",   142, 74, false, {0, 4, 5, 3, 0, 4, 3, 4}, {5, 3, 0, 4, 5, 3, 4, 4}, 80, 62, 89, 38, 81, false, 11},
-    {"Tidal Wreckage",    150, 69, true,  {0, 5, 2, 6, 0, 5, 2, 6}, {3, 0, 5, 4, 3, 0, 5, 4}, 62, -1, 90, 38, 81, false, 22},
-    {"Ember Reef",        156, 76, true,  {0, 6, 5, 6, 0, 6, 5, 4}, {5, 6, 0, 0, 3, 6, 4, 4}, 30, 62, 91, 39, 81, true,  33},
-    {"Iron Nocturne",     162, 72, true,  {0, 6, 5, 4, 0, 6, 5, 4}, {3, 4, 5, 6, 3, 4, 5, 4}, 80, 61, 89, 38, 81, true,  44},
-    {"Last Light Drift",  172, 67, true,  {0, 5, 3, 4, 0, 5, 3, 4}, {5, 6, 0, 3, 5, 6, 4, 4}, 30, 62, 90, 39, 81, true,  55},
-};
-// clang-format on
-
 constexpr int Major[7] = {0, 2, 4, 5, 7, 9, 11};
 constexpr int Minor[7] = {0, 2, 3, 5, 7, 8, 10};
 
-enum Channel { LeadCh = 0, PadCh = 1, BassCh = 2, ArpCh = 3, DoubleCh = 4, DrumCh = 9 };
-enum Drum {
-    Kick = 36,
-    Snare = 38,
-    ClosedHat = 42,
-    OpenHat = 46,
-    Crash = 49,
-    LowTom = 45,
-    MidTom = 47,
-    HighTom = 50
-};
+enum Channel { LeadCh = 0, PadCh = 1, BassCh = 2, CompCh = 3, DoubleCh = 4, DrumCh = 9 };
 
 struct Harmony {
     const SongPlan& Plan;
@@ -126,85 +96,6 @@ void LeadPhrase(MidiTrack& t, const Harmony& h, const std::array<int, 8>& chords
     }
 }
 
-// How a section plays its drums.
-enum class Groove { Intro, Basic, Driving, HalfTime };
-
-void DrumBar(MidiTrack& t, uint32_t at, Groove g, bool sixteenths, bool fill, bool crash) {
-    constexpr int Ride = 51;
-    for (int i = 0; i < 8; ++i) {
-        const uint32_t s = at + static_cast<uint32_t>(i) * Eighth;
-        if (fill && i >= 6) continue;
-        switch (g) {
-        case Groove::Intro: // four on the floor, no backbeat yet
-            if (i % 2 == 0) t.Note(s, Sixteenth, DrumCh, Kick, i == 0 ? 110 : 92);
-            t.Note(s, Sixteenth, DrumCh, i % 2 ? OpenHat : ClosedHat, i % 2 ? 58 : 70);
-            break;
-        case Groove::HalfTime: // kick on one, snare on three, ride eighths
-            if (i == 0 || i == 5) t.Note(s, Sixteenth, DrumCh, Kick, i == 0 ? 108 : 84);
-            if (i == 4) t.Note(s, Sixteenth, DrumCh, Snare, 104);
-            t.Note(s, Sixteenth, DrumCh, Ride, i % 2 ? 60 : 78);
-            break;
-        default: {
-            const bool driving = g == Groove::Driving;
-            if (i == 0 || i == 4 || (driving && (i == 3 || i == 7)))
-                t.Note(s, Sixteenth, DrumCh, Kick, i % 4 ? 90 : 110);
-            if (i == 2 || i == 6) t.Note(s, Sixteenth, DrumCh, Snare, 108);
-            const int hat = i == 7 && !driving ? OpenHat : ClosedHat;
-            t.Note(s, Sixteenth, DrumCh, hat, i % 2 ? 64 : 84);
-            if (sixteenths) t.Note(s + Sixteenth, Sixteenth, DrumCh, ClosedHat, 52);
-        }
-        }
-    }
-    if (crash) t.Note(at, Beat, DrumCh, Crash, 100);
-    if (fill) {
-        constexpr int toms[8] = {Snare, Snare, HighTom, HighTom, MidTom, MidTom, LowTom, Snare};
-        for (int k = 0; k < 8; ++k)
-            t.Note(at + 3 * Eighth * 2 + static_cast<uint32_t>(k) * Sixteenth, Sixteenth, DrumCh, toms[k],
-                   80 + 4 * k);
-    }
-}
-
-void SetUp(MidiTrack& t, int ch, int program, int volume, int pan, int reverb) {
-    if (program >= 0) t.Program(0, ch, program);
-    t.Control(0, ch, 7, volume);
-    t.Control(0, ch, 10, pan);
-    t.Control(0, ch, 91, reverb);
-}
-
-} // namespace
-
-int StageSongTempo(int stage) {
-    return Plans[std::clamp(stage, 0, 4)].Bpm;
-}
-
-namespace {
-
-enum class Part { Intro, A, B, Bridge, Climax, Turn };
-struct Section {
-    Part Kind;
-    int Bars;
-};
-constexpr Section Form[] = {
-    {Part::Intro,  4 },
-    {Part::A,      16},
-    {Part::B,      16},
-    {Part::Bridge, 8 },
-    {Part::A,      16},
-    {Part::Climax, 8 },
-    {Part::Turn,   4 }
-};
-static_assert([] {
-    int n = 0;
-    for (const Section& s : Form) n += s.Bars;
-    return n;
-}() == SongBars);
-
-// clang-format off
-constexpr std::array<int, 8> BridgeMajor = {3, 3, 4, 4, 5, 5, 1, 4};
-constexpr std::array<int, 8> BridgeMinor = {5, 5, 6, 6, 3, 3, 4, 4};
-constexpr const char* Sustained[] = {"x---x---x---x---", "x-------x---x---", "x---x---x-------", "x-------x-------"};
-// clang-format on
-
 // The lead's part in one 8-bar period: four 2-bar phrases, each from its rhythm, its walk seed
 // and the scale step it starts near (phrases 2 and 4 continue from where the previous one
 // ended). Equal rhythm, seed and start play equal notes; a higher start replays the shape as a
@@ -227,58 +118,112 @@ void PlayPeriod(MidiTrack& t, const Harmony& h, const std::array<int, 8>& chords
     }
 }
 
-void BassBar(MidiTrack& t, const SongPlan& plan, uint32_t at, int rootKey, Part kind) {
-    constexpr int shape[8] = {0, 0, 12, 0, 0, 7, 12, 0};
-    switch (kind) {
-    case Part::Intro:
-        for (int i = 0; i < 4; ++i)
-            t.Note(at + static_cast<uint32_t>(i) * Beat, Beat - 40, BassCh, rootKey + (i == 3 ? 12 : 0),
-                   i == 0 ? 110 : 96);
-        return;
-    case Part::Bridge:
-        t.Note(at, 2 * Beat - 30, BassCh, rootKey, 108);
-        t.Note(at + 2 * Beat, Beat - 30, BassCh, rootKey + 7, 96);
-        t.Note(at + 3 * Beat, Beat - 30, BassCh, rootKey + 12, 96);
-        return;
-    default: {
-        // Driving eighths on the root with octave and fifth pushes; sixteenths in the climax.
-        const bool busy = kind == Part::Climax && plan.SixteenthHats;
-        const uint32_t step = busy ? Sixteenth : Eighth;
-        for (int i = 0; i < (busy ? 16 : 8); ++i) {
-            const int k = busy ? shape[(i / 2) % 8] : shape[i];
-            t.Note(at + static_cast<uint32_t>(i) * step, step - 20, BassCh, rootKey + k,
-                   i % 4 == 0 ? 112 : 96);
-        }
+constexpr const char* Sustained[] = {"x---x---x---x---", "x-------x---x---", "x---x---x-------",
+                                     "x-------x-------"};
+
+void SetUp(MidiTrack& t, int ch, int program, int volume, int pan, int reverb) {
+    if (program >= 0) t.Program(0, ch, program);
+    t.Control(0, ch, 7, volume);
+    t.Control(0, ch, 10, pan);
+    t.Control(0, ch, 91, reverb);
+}
+
+int Velocity(char c) {
+    return c == 'X' ? 112 : c == 'x' ? 86 : 56;
+}
+
+// One bar of a groove; in a fill bar the fill's lanes take over its second half.
+void DrumBar(MidiTrack& t, uint32_t at, const Groove& g, const Groove* fill, int crashKey, bool crash) {
+    for (const Lane& l : g.Lanes) {
+        if (!l.Key) continue;
+        for (int i = 0; i < 16; ++i)
+            if (l.Steps[i] != '.' && !(fill && i >= 8))
+                t.Note(at + static_cast<uint32_t>(i) * Sixteenth, Sixteenth, DrumCh, l.Key,
+                       Velocity(l.Steps[i]));
     }
+    if (fill)
+        for (const Lane& l : fill->Lanes) {
+            if (!l.Key) continue;
+            for (int i = 8; i < 16; ++i)
+                if (l.Steps[i] != '.')
+                    t.Note(at + static_cast<uint32_t>(i) * Sixteenth, Sixteenth, DrumCh, l.Key,
+                           Velocity(l.Steps[i]));
+        }
+    if (crash) t.Note(at, Beat, DrumCh, crashKey, 100);
+}
+
+// Calls play(step, length in sixteenths, symbol) for every note of a 16-step figure.
+template <class Play> void EachNote(const char* figure, Play play) {
+    for (int i = 0; i < 16; ++i) {
+        if (figure[i] == '.' || figure[i] == '-') continue;
+        int len = 1;
+        while (i + len < 16 && figure[i + len] == '-') ++len;
+        play(i, len, figure[i]);
     }
 }
 
-void ArpBar(MidiTrack& t, const SongPlan& plan, uint32_t at, const std::array<int, 3>& chord, bool eighths) {
-    const int base = plan.Tonic >= 72 ? plan.Tonic - 12 : plan.Tonic; // two octaves up from here
-    const int n = eighths ? 8 : 16;
-    const uint32_t step = eighths ? Eighth : Sixteenth;
-    for (int i = 0; i < n; ++i) {
-        const int s = chord[static_cast<size_t>(i % 3)] + 12 * ((i / 3) % 2);
-        t.Note(at + static_cast<uint32_t>(i) * step, step - 10, ArpCh, base + s % 24, i % 4 == 0 ? 70 : 56);
-    }
+// The bass under one bar: rootKey the bar's root in the bass register, the chord as semitones
+// above it, nextRoot the next bar's root.
+void BassBar(MidiTrack& t, uint32_t at, const char* figure, int rootKey, const std::array<int, 3>& chord,
+             int nextRoot, int velocity) {
+    EachNote(figure, [&](int i, int len, char c) {
+        int key = rootKey;
+        switch (c) {
+        case 'O': key += 12; break;
+        case 'F': key += chord[2] - chord[0]; break;
+        case 'T': key += chord[1] - chord[0]; break;
+        case 'S': key += 10; break;
+        case 'A': key = nextRoot - 1 < 31 ? nextRoot + 11 : nextRoot - 1; break;
+        default: break;
+        }
+        t.Note(at + static_cast<uint32_t>(i) * Sixteenth, static_cast<uint32_t>(len) * Sixteenth - 20, BassCh,
+               key, velocity + (i % 4 == 0 ? 12 : 0));
+    });
+}
+
+// The accompaniment's bar: rootKey the chord's root in its register.
+void CompBar(MidiTrack& t, uint32_t at, const char* figure, int rootKey, const std::array<int, 3>& chord,
+             int velocity) {
+    const int tones[3] = {0, chord[1] - chord[0], chord[2] - chord[0]};
+    EachNote(figure, [&](int i, int len, char c) {
+        const uint32_t on = at + static_cast<uint32_t>(i) * Sixteenth;
+        const uint32_t dur = static_cast<uint32_t>(len) * Sixteenth - 15;
+        const int vel = velocity + (i % 4 == 0 ? 10 : 0);
+        if (c == 'c') {
+            for (int k : tones) t.Note(on, dur, CompCh, rootKey + k, vel);
+        } else if (c == 'p') {
+            t.Note(on, dur, CompCh, rootKey - 12, vel);
+            t.Note(on, dur, CompCh, rootKey - 12 + tones[2], vel);
+        } else {
+            const int n = c - '0';
+            t.Note(on, dur, CompCh, rootKey + tones[n % 3] + 12 * (n / 3), vel);
+        }
+    });
 }
 
 } // namespace
+
+int StageSongTempo(int stage) {
+    return Plans[std::clamp(stage, 0, 4)].Bpm;
+}
 
 std::vector<uint8_t> ComposeStageSong(int stage) {
     const SongPlan& plan = Plans[std::clamp(stage, 0, 4)];
     const Harmony h{plan};
     Rng rng(plan.Seed);
 
-    MidiTrack conductor, lead, pad, bass, arp, drums;
+    MidiTrack conductor, lead, pad, bass, comp, drums;
     conductor.Text(0, 0x03, std::string("Stage ") + std::to_string(stage + 1) + " - " + plan.Title);
     conductor.Meta(0, 0x58, {4, 2, 24, 8});
+    conductor.Meta(
+        0, 0x59,
+        {static_cast<uint8_t>(static_cast<int8_t>(plan.KeySharps)), plan.Minor ? uint8_t{1} : uint8_t{0}});
     conductor.Tempo(0, plan.Bpm);
-    SetUp(lead, LeadCh, plan.Lead, 100, 64, 40);
+    SetUp(lead, LeadCh, plan.Lead, plan.LeadVolume, 64, 40);
     if (plan.Double >= 0) SetUp(lead, DoubleCh, plan.Double, 70, 72, 40);
     SetUp(pad, PadCh, plan.Pad, 64, 44, 70);
-    SetUp(bass, BassCh, plan.Bass, 108, 64, 10);
-    SetUp(arp, ArpCh, plan.Arp, 56, 90, 50);
+    SetUp(bass, BassCh, plan.Bass, 106, 64, 10);
+    SetUp(comp, CompCh, plan.Comp, plan.CompVolume, 90, 50);
     SetUp(drums, DrumCh, -1, 110, 64, 20);
 
     // The themes: A's two periods (the second answers the first), B's two, and the bridge's.
@@ -305,64 +250,84 @@ std::vector<uint8_t> ComposeStageSong(int stage) {
     // The lead's later sections go up an octave where that stays below C7; high tunes are
     // doubled an octave down instead.
     const int up = plan.Tonic <= 69 ? 1 : 0;
-    const bool driving = stage >= 2;
+    const int lift = 3 * stage; // later stages play harder
+
+    int bars = 0;
+    for (const Section& sec : plan.Form) bars += sec.Bars;
+    // The chord of every bar, so the bass can lead into the next one (the last into the first).
+    auto chordsOf = [&](Part kind) -> const std::array<int, 8>& {
+        return kind == Part::B || kind == Part::Climax ? plan.ChordsB
+               : kind == Part::Bridge                  ? plan.ChordsBridge
+                                                       : plan.ChordsA;
+    };
+    std::vector<int> degrees;
+    for (const Section& sec : plan.Form)
+        for (int b = 0; b < sec.Bars; ++b) // the turnaround plays the second half of A's chords
+            degrees.push_back(
+                chordsOf(sec.Kind)[static_cast<size_t>((b + (sec.Kind == Part::Turn ? 4 : 0)) % 8)]);
+    const int bassBase = plan.Tonic - 36, compBase = plan.Tonic - 12;
+    auto rootOf = [&](int degree) { return (h.ChordSemis(degree)[0] % 12 + 12) % 12; };
 
     int first = 0, passA = 0;
-    for (const Section& sec : Form) {
-        const std::array<int, 8>& chords = sec.Kind == Part::B || sec.Kind == Part::Climax ? plan.ChordsB
-                                           : sec.Kind == Part::Bridge
-                                               ? (plan.Minor ? BridgeMinor : BridgeMajor)
-                                               : plan.ChordsA;
-        // The turnaround plays the second half of A's chords, ending on the chord before the top.
-        const int chordOffset = sec.Kind == Part::Turn ? 4 : 0;
+    for (const Section& sec : plan.Form) {
+        if (!sec.Bars) break;
+        const std::array<int, 8>& chords = chordsOf(sec.Kind);
         switch (sec.Kind) {
         case Part::A:
-            for (int p = 0; p < 2; ++p)
-                PlayPeriod(lead, h, chords, first + 8 * p, themeA[p], passA * up, passA ? 102 : 92,
-                           passA && doubled ? DoubleCh : -1);
+            for (int p = 0; p < sec.Bars / 8; ++p)
+                PlayPeriod(lead, h, chords, first + 8 * p, themeA[p % 2], passA ? up : 0,
+                           (passA ? 102 : 92) + lift, passA && doubled ? DoubleCh : -1);
             ++passA;
             break;
         case Part::B:
-            for (int p = 0; p < 2; ++p)
-                PlayPeriod(lead, h, chords, first + 8 * p, themeB[p], 0, 96,
-                           p == 1 && doubled ? DoubleCh : -1);
+            for (int p = 0; p < sec.Bars / 8; ++p)
+                PlayPeriod(lead, h, chords, first + 8 * p, themeB[p % 2], 0, 96 + lift,
+                           p % 2 == 1 && doubled ? DoubleCh : -1);
             break;
-        case Part::Bridge: PlayPeriod(lead, h, chords, first, bridge, 0, 84, -1); break;
+        case Part::Bridge:
+            for (int p = 0; p < sec.Bars / 8; ++p)
+                PlayPeriod(lead, h, chords, first + 8 * p, bridge, 0, 84 + lift, -1);
+            break;
         case Part::Climax:
-            PlayPeriod(lead, h, chords, first, themeB[1], up, 106, doubled ? DoubleCh : -1);
+            for (int p = 0; p < sec.Bars / 8; ++p)
+                PlayPeriod(lead, h, chords, first + 8 * p, themeB[(p + 1) % 2], up, 104 + lift,
+                           doubled ? DoubleCh : -1);
             break;
         case Part::Turn: {
             std::array<int, 8> tail{};
             for (int b = 0; b < 8; ++b)
                 tail[static_cast<size_t>(b)] = chords[static_cast<size_t>((b + 4) % 8)];
-            PlayPeriod(lead, h, tail, first, turn, 0, 88, -1);
+            PlayPeriod(lead, h, tail, first, turn, 0, 88 + lift, -1);
             break;
         }
         case Part::Intro: break;
         }
+        const bool quiet = sec.Kind == Part::Intro || sec.Kind == Part::Bridge;
+        const Groove& groove = sec.Kind == Part::Intro                           ? plan.Intro
+                               : sec.Kind == Part::Bridge                        ? plan.Bridge
+                               : sec.Kind == Part::B || sec.Kind == Part::Climax ? plan.Drive
+                                                                                 : plan.Main;
         for (int b = 0; b < sec.Bars; ++b) {
-            const uint32_t at = static_cast<uint32_t>(first + b) * Bar;
-            const int degree = chords[static_cast<size_t>((b + chordOffset) % 8)];
+            const int bar = first + b;
+            const uint32_t at = static_cast<uint32_t>(bar) * Bar;
+            const int degree = degrees[static_cast<size_t>(bar)];
             const auto chord = h.ChordSemis(degree);
-            const int padVelocity = sec.Kind == Part::Bridge ? 64 : 52;
-            for (int s : chord) pad.Note(at, Bar, PadCh, plan.Tonic - 12 + (s % 12 + 12) % 12, padVelocity);
-            BassBar(bass, plan, at, plan.Tonic - 36 + (chord[0] % 12 + 12) % 12, sec.Kind);
-            const bool arpOn = sec.Kind != Part::A || passA == 2 || b >= 8;
-            if (arpOn) ArpBar(arp, plan, at, chord, sec.Kind == Part::Bridge || sec.Kind == Part::Intro);
+            const int root = rootOf(degree);
+            const int nextRoot = bassBase + rootOf(degrees[static_cast<size_t>((bar + 1) % bars)]);
+            for (int s : chord)
+                pad.Note(at, Bar, PadCh, plan.Tonic - 12 + (s % 12 + 12) % 12,
+                         sec.Kind == Part::Bridge ? 64 : 52);
+            BassBar(bass, at, quiet ? plan.BassBridge : plan.BassMain, bassBase + root, chord, nextRoot,
+                    92 + lift);
+            CompBar(comp, at, quiet ? plan.CompBridge : plan.CompMain, compBase + root, chord, 70 + lift);
             const bool last = b == sec.Bars - 1;
-            const Groove groove = sec.Kind == Part::Intro    ? Groove::Intro
-                                  : sec.Kind == Part::Bridge ? Groove::HalfTime
-                                  : driving || sec.Kind == Part::Climax || passA == 2 || sec.Kind == Part::B
-                                      ? Groove::Driving
-                                      : Groove::Basic;
-            const bool sixteenths =
-                plan.SixteenthHats || sec.Kind == Part::Climax || (sec.Kind == Part::A && passA == 2);
             const bool crash = b % 8 == 0 || (sec.Kind == Part::Climax && b % 4 == 0);
-            DrumBar(drums, at, groove, sixteenths, last || b % 8 == 7, crash);
+            DrumBar(drums, at, groove, last || b % 8 == 7 ? &plan.Fill : nullptr, plan.CrashKey, crash);
         }
         first += sec.Bars;
     }
-    return EncodeSmf(SongDivision, {conductor, lead, pad, bass, arp, drums}, SongTicks);
+    return EncodeSmf(SongDivision, {conductor, lead, pad, bass, comp, drums},
+                     static_cast<uint32_t>(bars) * Bar);
 }
 
 } // namespace assetgen
