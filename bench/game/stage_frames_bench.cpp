@@ -15,12 +15,15 @@
 #include "game/session/game_flow.h"
 #include "game/session/loop_flags.h"
 #include "game/session/player_state.h"
+#include "game/session/simulator.h"
 #include "game/stage/pattern_list.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
+#include "sim_run.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -56,7 +59,8 @@ int32_t NoSongValue(int32_t) {
     return 0;
 }
 
-void SetUpGame(bool windowed) {
+// The headless platform, silent music and the display of the screen depth, with the sheets.
+void SetUpDisplay(bool windowed) {
     plat = platform::HeadlessPlatform{};
     plat.CaptureFrames = false;
     platform::InstallPlatform(&plat);
@@ -71,6 +75,10 @@ void SetUpGame(bool windowed) {
     LoadImageSurface(Display.FontSurface, "Font.bmp", 256, 272, 0);
     LoadCharacterTemplates();
     LoadSpriteSheets();
+}
+
+void SetUpGame(bool windowed) {
+    SetUpDisplay(windowed);
     LoopFlags = LoopFlagsState{};
     Pacing = PacingState{};
     GameFlow = GameFlowState{};
@@ -165,6 +173,44 @@ void BM_SyntheticHeavyFrameFullScreen(benchmark::State& s) {
     RunHeavyFrames(s, false);
 }
 
+// The heaviest moment of the stages, found with md-sim --trace: the fifth stage of the second
+// lap with no input (the enemies live longest), 914 enemy bullets at frame 6413. The simulator
+// plays up to 20 frames before it; the 40 frames from there are measured with drawing.
+constexpr int64_t HeavyFrame = 6413;
+
+void RunHeaviestMoment(benchmark::State& state, bool windowed) {
+    sim::SimOptions o;
+    o.Stage = 4;
+    o.Lap = 1;
+    o.Input = sim::InputKind::None;
+    o.Invincible = true;
+    o.Frames = HeavyFrame - 20;
+    sim::SimResult r;
+    std::string error;
+    if (!sim::RunSimulation(o, r, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // The game stays where the simulator left it; only the platform and the display are new.
+    SetUpDisplay(windowed);
+    Simulator.SimNoDrawing = False16;
+    int32_t peak = 0;
+    for (auto _ : state) {
+        if (!RunGameFrame()) state.SkipWithError("the game ended");
+        peak = std::max(peak, EnemyBulletCount());
+    }
+    state.counters["peak_bullets"] = peak;
+    state.SetItemsProcessed(state.iterations());
+    platform::SetProgramDirForTests({});
+}
+
+void BM_HeaviestStageMomentWindowed(benchmark::State& s) {
+    RunHeaviestMoment(s, true);
+}
+void BM_HeaviestStageMomentFullScreen(benchmark::State& s) {
+    RunHeaviestMoment(s, false);
+}
+
 void BM_StageStartWindowed(benchmark::State& s) {
     RunFrames(s, true, false);
 }
@@ -184,6 +230,8 @@ BENCHMARK(BM_CrowdedStageWindowed);
 BENCHMARK(BM_CrowdedStageFullScreen);
 BENCHMARK(BM_SyntheticHeavyFrameWindowed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SyntheticHeavyFrameFullScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaviestStageMomentWindowed)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaviestStageMomentFullScreen)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
