@@ -71,6 +71,7 @@ TEST_F(Frame, StageBannerShowsOnlyFromFrame41To199OfTheStage) {
 TEST_F(Frame, ReplayAndDemoBlinkTheirLabelTwentyFramesOutOfForty) {
     for (int32_t mode : {PlaybackReplay, PlaybackDemo}) {
         SetUp();
+        GameHooks.PauseLoop = [] {}; // the empty stream's end pauses the replay: left at once
         BeginGame(mode, mode == PlaybackDemo ? 0 : -1);
         ScreenEffects.FadeActive = False16; // the opening curtain would cover the label
         const std::string label = mode == PlaybackDemo ? "DEMO" : "REPLAY";

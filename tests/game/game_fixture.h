@@ -22,6 +22,7 @@
 #include "game/runtime/window.h"
 #include "game/session/game_flow.h"
 #include "game/session/game_state.h"
+#include "game/session/hooks.h"
 #include "game/session/input_state.h"
 #include "game/session/loop_flags.h"
 #include "game/session/player_state.h"

@@ -98,6 +98,7 @@ TEST_F(PlayerShip, RespawnBooksALifeAndThreeBombsWhenTheFlightStarts) {
 TEST_F(PlayerShip, TheLastShipLostWaitsAHundredFramesThenTheGameEnds) {
     for (int32_t mode : {PlaybackLive, PlaybackDemo}) {
         SetUp();
+        GameHooks.GameOverLoop = [] { LoopFlags.PlayEnd = True16; }; // the screen left at once
         BeginGame(mode, mode == PlaybackDemo ? 0 : -1);
         Player.GameOverPending = True16;
         ASSERT_TRUE(Frames(100));

@@ -130,6 +130,9 @@ TEST_F(StageFlow, StageClearMovesOnAfter160Frames) {
     // clang-format on
     for (const Row& row : rows) {
         SetUp();
+        // The game-over screen is left at once, and so is the pause the replay's empty stream opens.
+        GameHooks.GameOverLoop = [] { LoopFlags.PlayEnd = True16; };
+        GameHooks.PauseLoop = [] {};
         BeginGame(row.Mode, row.StartStage, row.Stage, row.Lap);
         ASSERT_TRUE(Frames(20));
         BossState.BossDefeated = True16;

@@ -246,8 +246,7 @@ void StartReplay(int32_t slot) {
 
 void StartDemo() {
     ReseedRandom(NegatedSeed(static_cast<int32_t>(platform::Plat().NowMs())));
-    int32_t n = 0;
-    while (n < RankingSize && Ranking.RankingTable[static_cast<size_t>(n)].Used != 0) ++n;
+    const int32_t n = StoredGameCount();
     if (n == 0) return;
     GameDriver.ReplaySlot = static_cast<int32_t>(std::floor(Rnd() * static_cast<float>(n)));
     const RankingEntry& entry = ReplayEntry();

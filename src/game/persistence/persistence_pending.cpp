@@ -12,4 +12,13 @@ void DeleteReplayFolder(const std::string& name) {} // replay files are not buil
 void InsertRanking() {}         // the ranking is not built yet
 // clang-format on
 
+int32_t StoredGameCount() {
+    int32_t n = 0;
+    for (const RankingEntry& entry : Ranking.RankingTable) {
+        if (entry.Used == 0) break;
+        ++n;
+    }
+    return n;
+}
+
 } // namespace md

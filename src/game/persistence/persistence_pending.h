@@ -22,6 +22,7 @@ struct RankingEntry {
     int32_t StartStage = -1; // -1 a full game, else the stage chosen
     int32_t Lap = 0;         // last lap reached
     int32_t StageIndex = 0;  // last stage reached
+    int32_t Score = 0;       // final score
 };
 struct RankingState {
     std::array<RankingEntry, 20> RankingTable{};
@@ -32,5 +33,7 @@ void SaveStageReplay(int32_t lap, int32_t stage);
 void LoadStageReplay(int32_t position);
 void DeleteReplayFolder(const std::string& name);
 void InsertRanking();
+// The ranking entries, counted from the first, that hold a stored game: the demo chooses among them.
+int32_t StoredGameCount();
 
 } // namespace md

@@ -1,7 +1,8 @@
 #include "game/shell/game_hooks.h"
 
 #include "game/flow/game_driver.h"
-#include "game/screens/screens_pending.h"
+#include "game/screens/game_over_screen.h"
+#include "game/screens/pause_screen.h"
 #include "game/session/hooks.h"
 
 namespace md {

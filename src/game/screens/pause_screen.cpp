@@ -1,0 +1,121 @@
+#include "game/screens/pause_screen.h"
+
+#include "game/render/cursor.h"
+#include "game/render/frame.h"
+#include "game/render/hud.h"
+#include "game/render/text.h"
+#include "game/runtime/pacing.h"
+#include "game/runtime/present.h"
+#include "game/runtime/window.h"
+#include "game/screens/cursor_repeat.h"
+#include "game/screens/menu_input.h"
+#include "game/screens/screen_state.h"
+#include "game/screens/select_sound.h"
+#include "game/session/game_flow.h"
+#include "game/session/loop_flags.h"
+#include "game/session/player_state.h"
+#include "game/session/screen_effects.h"
+
+namespace md {
+
+namespace {
+
+enum : int32_t { PauseContinue = 0, PauseLeave = 1, ConfirmYes = 0, ConfirmNo = 1 };
+
+bool Live() {
+    return GameFlow.PlaybackMode == PlaybackLive;
+}
+
+void DecideMenu() {
+    ScreenState& s = Screens;
+    PlaySelectSound();
+    if (s.PauseCursor == PauseContinue) {
+        LoopFlags.PauseEnd = True16;
+    } else if (!Live()) {
+        LoopFlags.PauseEnd = True16;
+        LoopFlags.PlayEnd = True16;
+    } else {
+        s.PauseMainMenu = False16;
+    }
+}
+
+void DecideConfirmation() {
+    ScreenState& s = Screens;
+    PlaySelectSound();
+    if (s.ConfirmCursor == ConfirmYes) {
+        Player.Score = -1; // a retired game is not ranked
+        LoopFlags.PauseEnd = True16;
+        LoopFlags.PlayEnd = True16;
+    }
+    s.PauseMainMenu = True16;
+}
+
+// Moves, jumps sideways to the second item, decides or cancels on one of the two menus.
+void Act(const MenuInput& in) {
+    ScreenState& s = Screens;
+    const bool menu = IsTrue(s.PauseMainMenu);
+    int32_t& cursor = menu ? s.PauseCursor : s.ConfirmCursor;
+    if (in.Up || in.Down) {
+        PlaySelectSound();
+        cursor = WrapCursor(cursor, in.Up ? -1 : 1, 0, 1);
+    } else if (in.Sideways) {
+        if (cursor == 0) {
+            PlaySelectSound();
+            cursor = 1;
+        }
+    } else if (in.Decide) {
+        if (menu)
+            DecideMenu();
+        else
+            DecideConfirmation();
+    } else if (in.Cancel) {
+        PlaySelectSound();
+        if (menu)
+            LoopFlags.PauseEnd = True16;
+        else
+            s.PauseMainMenu = True16;
+    }
+}
+
+void Draw() {
+    const ScreenState& s = Screens;
+    const bool menu = IsTrue(s.PauseMainMenu);
+    const int32_t c = menu ? s.PauseCursor : s.ConfirmCursor;
+    DrawBackground();
+    DrawObjects();
+    DrawHud();
+    DrawMiddleBox();
+    DrawText(180, 224 + 16 * c, "9::::::::::;", GlyphSet10, AlignCentre);
+    DrawCursor(98, static_cast<float>(216 + 16 * c));
+    if (menu) {
+        DrawText(180, 208, "PAUSE", TextStyle1, AlignCentre);
+        DrawText(180, 224, "CONTINUE", TextStyle0, AlignCentre);
+        DrawText(180, 240, Live() ? "RETIRE" : "EXIT", TextStyle0, AlignCentre);
+    } else {
+        DrawText(180, 208, "REALLY?", TextStyle1, AlignCentre);
+        DrawText(180, 224, "YES", TextStyle0, AlignCentre);
+        DrawText(180, 240, "NO", TextStyle0, AlignCentre);
+    }
+    PresentFrame();
+}
+
+} // namespace
+
+void PauseLoop() {
+    ScreenState& s = Screens;
+    ScreenEffects.ScrollStopped = True16;
+    LoopFlags.PauseEnd = False16;
+    s.PauseCursor = PauseContinue;
+    s.PauseMainMenu = True16;
+    s.ConfirmCursor = ConfirmNo;
+    do {
+        DoEvents();
+        Draw();
+        const MenuInput in = ReadPauseInput();
+        if (!IsTrue(LoopFlags.QuitRequested)) Act(in);
+        PaceFrame();
+    } while (!IsTrue(LoopFlags.PauseEnd));
+    ScreenEffects.ScrollStopped = False16;
+}
+
+} // namespace md

@@ -1,0 +1,7 @@
+#include "game/screens/screen_state.h"
+
+namespace md {
+
+ScreenState Screens;
+
+} // namespace md

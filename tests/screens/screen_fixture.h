@@ -1,0 +1,98 @@
+// Menu screens on the headless platform: a fresh game state, a script of keys and pad changes by
+// frame, and the clicks of the select sound counted on a manual mixer.
+#pragma once
+
+#include "game_fixture.h"
+
+#include "game/audio/sound_effects.h"
+#include "game/input/devices.h"
+#include "game/input/scan_codes.h"
+#include "game/render/cursor.h"
+#include "game/screens/screen_state.h"
+#include "platform/mixer/mixer.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace screentest {
+
+class ScreenTest : public gametest::GameTest {
+  protected:
+    // What happens at the start of a frame (before its events are read), by frame number from 0.
+    std::map<int, std::function<void()>> script;
+    int frame = -1;
+    // Frames that run past this end the test: a loop that does not end.
+    int lastFrame = 3000;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        script.clear();
+        frame = -1;
+        md::Screens = md::ScreenState{};
+        md::Cursor = md::CursorState{};
+        md::PrepareMenuCursor();
+        platform::Mixer& mixer = md::EffectsMixer();
+        mixer.OpenManual(22050);
+        platform::Sound click;
+        auto data = std::make_shared<platform::SampleData>();
+        data->Samples.assign(200, 0);
+        click.Data = data;
+        click.Rate = 22050;
+        click.BlockAlign = 4;
+        click.DataBytes = 400;
+        md::SoundEffects = md::SoundEffectsState{};
+        md::SoundEffects.SoundBuffers[0] = mixer.CreateBuffer(click);
+        mixer.SetCallLog(true);
+        plat.OnPump = [this](platform::HeadlessPlatform&, int) {
+            ++frame;
+            ASSERT_LE(frame, lastFrame) << "the screen did not end";
+            const auto it = script.find(frame);
+            if (it != script.end()) it->second();
+        };
+    }
+    void TearDown() override {
+        platform::Mixer& mixer = md::EffectsMixer();
+        mixer.SetCallLog(false);
+        mixer.Close();
+        md::SoundEffects = md::SoundEffectsState{};
+        GameTest::TearDown();
+    }
+
+    // A key pressed at a frame and let go at the next (the key-down and key-up events both
+    // arrive); Hold keeps it down.
+    void Tap(int at, uint8_t code) {
+        Then(at, [this, code] { plat.PressKey(code); });
+        Then(at + 1, [this, code] { plat.ReleaseKey(code); });
+    }
+    void Then(int at, std::function<void()> step) {
+        auto& slot = script[at];
+        if (!slot) {
+            slot = std::move(step);
+            return;
+        }
+        slot = [first = std::move(slot), second = std::move(step)] {
+            first();
+            second();
+        };
+    }
+    void UseJoystick(int buttons) {
+        plat.PadAttached = true;
+        plat.PadButtons = buttons;
+        md::SetUpInput();
+    }
+
+    // The select clicks played since the last call, with the volume each was played at.
+    std::vector<int32_t> Clicks() {
+        std::vector<int32_t> volumes;
+        const std::string b = std::to_string(md::SoundEffects.SoundBuffers[0]);
+        for (const std::string& line : md::EffectsMixer().TakeCallLog()) {
+            if (line.rfind("volume " + b + " ", 0) == 0)
+                volumes.push_back(std::stoi(line.substr(8 + b.size())));
+        }
+        return volumes;
+    }
+};
+
+} // namespace screentest
