@@ -1,7 +1,7 @@
 #include "game/screens/stage_select_screen.h"
 
 #include "game/flow/game_driver.h"
-#include "game/player/player_pending.h"
+#include "game/player/bomb.h"
 #include "game/render/cursor.h"
 #include "game/render/fade.h"
 #include "game/render/frame.h"
