@@ -16,13 +16,13 @@ Image Picture(const std::string& path);                    // the decoded image 
 
 // 0x00RRGGBB helpers.
 inline int Red(uint32_t p) {
-    return (p >> 16) & 0xFF;
+    return static_cast<int>((p >> 16) & 0xFF);
 }
 inline int Green(uint32_t p) {
-    return (p >> 8) & 0xFF;
+    return static_cast<int>((p >> 8) & 0xFF);
 }
 inline int Blue(uint32_t p) {
-    return p & 0xFF;
+    return static_cast<int>(p & 0xFF);
 }
 inline int MinChannel(uint32_t p) {
     return std::min({Red(p), Green(p), Blue(p)});

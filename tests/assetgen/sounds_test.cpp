@@ -37,7 +37,8 @@ TEST(AssetgenSounds, EveryEffectIsShortStereoPcmWithSoftEnds) {
         EXPECT_EQ(w.Channels, 2) << e.File;
         EXPECT_EQ(w.Rate, 22050) << e.File;
         EXPECT_EQ(w.Bits, 16) << e.File;
-        const float seconds = static_cast<float>(w.Samples.size() / 2) / 22050.0f;
+        const size_t frames = w.Samples.size() / 2; // two channels
+        const float seconds = static_cast<float>(frames) / 22050.0f;
         EXPECT_GE(seconds, e.MinSeconds) << e.File;
         EXPECT_LE(seconds, e.MaxSeconds) << e.File;
         ASSERT_GE(w.Samples.size(), 2u * 441) << e.File;
@@ -116,7 +117,8 @@ TEST(AssetgenSounds, EnemyExplosionsGrowInLength) {
 float Crossings(const WaveData& w) {
     int n = 0;
     for (size_t i = 2; i < w.Samples.size(); i += 2) n += (w.Samples[i] >= 0) != (w.Samples[i - 2] >= 0);
-    return static_cast<float>(n) / (static_cast<float>(w.Samples.size() / 2) / 22050.0f);
+    const size_t frames = w.Samples.size() / 2; // two channels
+    return static_cast<float>(n) / (static_cast<float>(frames) / 22050.0f);
 }
 
 // The player's shot repeats 20 times a second: soft and higher than the enemies' shots.

@@ -54,8 +54,9 @@ class ImagesTest : public ::testing::Test {
     static std::vector<uint8_t> FirstBytes(const fs::path& path) {
         auto bytes = platform::ReadWholeFile(path);
         if (!bytes) return {};
-        return std::vector<uint8_t>(bytes->begin(),
-                                    bytes->begin() + std::min<std::ptrdiff_t>(2, bytes->size()));
+        return std::vector<uint8_t>(
+            bytes->begin(),
+            bytes->begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(bytes->size())));
     }
 };
 

@@ -82,8 +82,9 @@ void Canvas::FillRadial(Vec centre, float rx, float ry, const std::vector<Stop>&
             Rgb sum;
             float alpha = 0;
             for (int s = 0; s < 16; ++s) {
-                const float sx = static_cast<float>(x) + (static_cast<float>(s % 4) + 0.5f) / 4.0f;
-                const float sy = static_cast<float>(y) + (static_cast<float>(s / 4) + 0.5f) / 4.0f;
+                const int column = s % 4, row = s / 4; // a 4 x 4 grid of samples in the pixel
+                const float sx = static_cast<float>(x) + (static_cast<float>(column) + 0.5f) / 4.0f;
+                const float sy = static_cast<float>(y) + (static_cast<float>(row) + 0.5f) / 4.0f;
                 const float ox = sx - centre.X, oy = sy - centre.Y;
                 const float dx = (ox * ca + oy * sa) / rx, dy = (oy * ca - ox * sa) / ry;
                 const float t = std::sqrt(dx * dx + dy * dy);
@@ -117,6 +118,8 @@ Image Canvas::ToImage() const {
             if (p[3] < 0.12f) continue;
             auto level = [](float v, int top) {
                 const float c = std::clamp(v, 0.0f, 255.0f);
+                // Never negative, so adding a half rounds.
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings)
                 return static_cast<int>(c * static_cast<float>(top) / 255.0f + 0.5f);
             };
             int r = level(p[0], 31), g = level(p[1], 63), b = level(p[2], 31);

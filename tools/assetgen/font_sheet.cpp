@@ -50,6 +50,8 @@ Rgb Lerp(Rgb a, Rgb b, float t) {
     return Mix(a, b, std::clamp(t, 0.0f, 1.0f));
 }
 uint32_t Pack(Rgb c) {
+    // Clamped to 0..255 first, so adding a half rounds.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     auto q = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
     return (q(c.R) << 16) | (q(c.G) << 8) | q(c.B);
 }
@@ -112,12 +114,10 @@ Image BoxGlyph(bool l, bool t, bool r, bool b) {
                       db = b ? GlyphHeight - 1 - y : 99;
             const int d = std::min({dl, dt, dr, db});
             Rgb c = BoxFill;
-            if (d == 0)
+            if (d == 0 || d == 2)
                 c = BoxDark;
             else if (d == 1)
                 c = BoxLight;
-            else if (d == 2)
-                c = BoxDark;
             // Round the outer corners.
             const bool corner = (l && t && x + y < 2) || (r && t && (GlyphWidth - 1 - x) + y < 2) ||
                                 (l && b && x + (GlyphHeight - 1 - y) < 2) ||

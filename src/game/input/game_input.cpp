@@ -154,6 +154,12 @@ void DecodeFrameInput(uint8_t b) {
     Input.InputBomb = Bool16(b & ReplayBitBomb);
 }
 
+// The button is down this read: just pressed or still held.
+bool PadButtonDown(const PadStateRecord& pad, int32_t number) {
+    const int32_t st = PadButton(pad, number);
+    return st == PadButtonPressed || st == PadButtonHeld;
+}
+
 // Live play: the keys and the pad, recorded as one new byte of the stream.
 void ReadLiveInput(const KeyEventBatch& events) {
     ReplayStreamState& s = ReplayStream;
@@ -170,12 +176,8 @@ void ReadLiveInput(const KeyEventBatch& events) {
         down = down || pad.Y > 0;
         left = left || pad.X < 0;
         right = right || pad.X > 0;
-        const auto downNow = [&pad](int32_t b) {
-            const int32_t st = PadButton(pad, b);
-            return st == PadButtonPressed || st == PadButtonHeld;
-        };
-        shot1 = shot1 || downNow(Settings.PadShot1);
-        shot2 = shot2 || downNow(Settings.PadShot2);
+        shot1 = shot1 || PadButtonDown(pad, Settings.PadShot1);
+        shot2 = shot2 || PadButtonDown(pad, Settings.PadShot2);
         bomb = bomb || PadButton(pad, Settings.PadBomb) == PadButtonPressed;
     }
     Input.InputUp = Bool16(up);

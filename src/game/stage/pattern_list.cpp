@@ -89,7 +89,7 @@ void RunGroupTrigger(PatternRecord& r) {
     const int32_t members = std::clamp(RoundEven(r.P[1]), 0, 6);
     for (int32_t k = 0; k < members; ++k) {
         int32_t index = 0;
-        if (FindEnemyBySerial(static_cast<int32_t>(r.P[static_cast<std::size_t>(2 + k)]), index) == Found)
+        if (FindEnemyBySerial(static_cast<int32_t>(r.P[2 + static_cast<std::size_t>(k)]), index) == Found)
             return;
     }
     EnemyAt(leader).State[3] = 1;

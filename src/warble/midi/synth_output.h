@@ -13,9 +13,10 @@
 #include <thread>
 #include <vector>
 
-typedef struct _fluid_hashtable_t fluid_settings_t;
-typedef struct _fluid_synth_t fluid_synth_t;
-typedef struct _fluid_audio_driver_t fluid_audio_driver_t;
+// The synthesizer library's own type names, declared as its header declares them.
+typedef struct _fluid_hashtable_t fluid_settings_t;        // NOLINT(bugprone-reserved-identifier)
+typedef struct _fluid_synth_t fluid_synth_t;               // NOLINT(bugprone-reserved-identifier)
+typedef struct _fluid_audio_driver_t fluid_audio_driver_t; // NOLINT(bugprone-reserved-identifier)
 
 namespace warble::midi {
 
