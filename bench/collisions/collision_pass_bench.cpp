@@ -53,8 +53,9 @@ void SetUpFrame(bool busy) {
         ShipRecord& e = AppendSlot(Pools.EnemyShipList);
         BindTemplate(e, 4);
         e.HitWidth = e.HitHeight = 42;
-        e.X = 36.0f * static_cast<float>(i % 10);
-        e.Y = 24.0f * static_cast<float>(i / 10);
+        const int column = i % 10, row = i / 10;
+        e.X = 36.0f * static_cast<float>(column);
+        e.Y = 24.0f * static_cast<float>(row);
         e.HitPoints = e.MaxHitPoints = 3; // one hit destroys
         e.ScoreValue = 30;
     }

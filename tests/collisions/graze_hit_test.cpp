@@ -55,7 +55,8 @@ TEST_F(Graze, EachOfTheFirstThreeGrazesLaunchesTwoHomingShotsTowardsTheBullet) {
     ASSERT_EQ(MyWeaponCount(), 6);
     for (size_t k = 0; k < 6; ++k) {
         const CharacterRecord& s = Pools.MyWeaponList[k];
-        const float a = AngleTo(ShipX, ShipY, ShipX + 20, ShipY + 2.0f * static_cast<float>(k / 2));
+        const size_t pair = k / 2; // the shots come in pairs
+        const float a = AngleTo(ShipX, ShipY, ShipX + 20, ShipY + 2.0f * static_cast<float>(pair));
         EXPECT_EQ(s.TemplateId, 26);
         EXPECT_EQ(s.Behaviour, ShotHoming);
         EXPECT_EQ(s.Damage, 2);

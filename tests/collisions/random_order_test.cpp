@@ -61,7 +61,7 @@ TEST_F(RandomOrder, AFrameWithABombAHitAGrazeAndAnAbsorbedHitDrawsInTheDesignedO
     ASSERT_EQ(BlastCount(), 18 + 1 + 2);
     const std::vector<CharacterRecord>& blasts = Pools.BlastList;
     for (int k = 0; k < 18; ++k) {
-        const float* r = &d[static_cast<size_t>(1 + 5 * k)];
+        const float* r = &d[1 + 5 * static_cast<size_t>(k)];
         EXPECT_FLOAT_EQ(blasts[static_cast<size_t>(k)].Heading, r[2] * 360) << k;
         EXPECT_EQ(blasts[static_cast<size_t>(k)].Blink, std::floor(r[4] * 5)) << k;
     }
@@ -76,7 +76,7 @@ TEST_F(RandomOrder, AFrameWithABombAHitAGrazeAndAnAbsorbedHitDrawsInTheDesignedO
     ASSERT_EQ(MyWeaponCount(), 1 + 90 + 4);
     const int graze = start["graze of bullet 0: speed, heading of two shots"];
     for (int k = 0; k < 4; ++k) {
-        const CharacterRecord& s = Pools.MyWeaponList[static_cast<size_t>(91 + k)];
+        const CharacterRecord& s = Pools.MyWeaponList[91 + static_cast<size_t>(k)];
         const float a = k < 2 ? 0.0f : AngleTo(ShipX, ShipY, ShipX, ShipY);
         EXPECT_FLOAT_EQ(s.Speed, 15 + 3 * d[static_cast<size_t>(graze + 2 * k)]) << k;
         EXPECT_FLOAT_EQ(s.Heading, a - 20 + 40 * d[static_cast<size_t>(graze + 2 * k + 1)]) << k;

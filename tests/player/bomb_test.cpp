@@ -49,11 +49,11 @@ TEST_F(Bombs, RingsOf90HarmlessShotsAtFrames40And35AndTheButtonIsIgnoredMeanwhil
     EXPECT_EQ(Player.BombStock, 2);
     for (size_t i = 0; i < 180; ++i) {
         const CharacterRecord& s = Pools.MyWeaponList[i];
-        const size_t k = i % 90;
+        const size_t k = i % 90, pair = k / 2, side = k % 2;
         EXPECT_EQ(s.Damage, 0);
         EXPECT_EQ(s.TemplateId, 26);
         EXPECT_EQ(s.Behaviour, ShotStraight);
-        EXPECT_FLOAT_EQ(s.Heading, static_cast<float>(8 * (k / 2) + 4 * (k % 2))) << i;
+        EXPECT_FLOAT_EQ(s.Heading, static_cast<float>(8 * pair + 4 * side)) << i;
         EXPECT_FLOAT_EQ(s.Speed, k % 2 == 0 ? 60.0f : 65.0f) << i;
         EXPECT_FLOAT_EQ(s.X, playtest::ShipX - 16) << i;
     }

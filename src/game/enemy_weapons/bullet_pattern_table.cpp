@@ -87,11 +87,11 @@ constexpr BulletPatternRow BulletPatterns[] = {
 constexpr int32_t LastPattern = 102;
 
 // Row index by pattern number; -1 for the numbers that fire nothing.
-constexpr std::array<int8_t, LastPattern + 1> RowOfPattern = [] {
-    std::array<int8_t, LastPattern + 1> rows{};
+constexpr std::array<int16_t, LastPattern + 1> RowOfPattern = [] {
+    std::array<int16_t, LastPattern + 1> rows{};
     rows.fill(-1);
     for (size_t i = 0; i < std::size(BulletPatterns); ++i)
-        rows[static_cast<size_t>(BulletPatterns[i].Pattern)] = static_cast<int8_t>(i);
+        rows[static_cast<size_t>(BulletPatterns[i].Pattern)] = static_cast<int16_t>(i);
     return rows;
 }();
 
