@@ -1,4 +1,4 @@
-#include "stage_fixture.h"
+#include "enemy_fixture.h"
 
 #include "game/objects/geometry.h"
 #include "game/objects/moves.h"
@@ -6,11 +6,11 @@
 #include <vector>
 
 using namespace md;
-using stagetest::StageTest;
+using enemytest::EnemyTest;
 
 namespace {
 
-using PatternListTest = StageTest;
+using PatternListTest = EnemyTest;
 
 int32_t SpawnerUpdatesUntilDone(int32_t limit) {
     int32_t updates = 0;

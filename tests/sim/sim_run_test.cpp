@@ -1,0 +1,135 @@
+// md-sim as a program: its summary line, its status on bad arguments, every stage reaching its
+// boss, and the per-frame enemy count of one stage kept as a golden trace
+// (MD_UPDATE_GOLDEN=1 rewrites it).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct SimRun {
+    int Status = -1;
+    std::string Out;
+    std::map<std::string, std::string> Summary; // the last line's key=value pairs
+};
+
+std::string TempPath(const std::string& name) {
+    return ::testing::TempDir() + "md_sim_" + std::to_string(::getpid()) + "_" + name;
+}
+
+SimRun RunSim(const std::string& args) {
+    SimRun r;
+    const std::string command = std::string(MD_SIM_PATH) + " " + args + " 2>" + TempPath("stderr");
+    FILE* p = ::popen(command.c_str(), "r");
+    if (p == nullptr) return r;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, p) != nullptr) r.Out += buffer;
+    const int status = ::pclose(p);
+    r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(r.Out);
+    std::string line, lastLine;
+    while (std::getline(lines, line))
+        if (!line.empty()) lastLine = line;
+    std::istringstream last(lastLine);
+    std::string pair;
+    while (last >> pair) {
+        const std::size_t eq = pair.find('=');
+        if (eq != std::string::npos) r.Summary[pair.substr(0, eq)] = pair.substr(eq + 1);
+    }
+    return r;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+TEST(MdSim, SummaryLineHasEveryKeyInOrder) {
+    const SimRun r = RunSim("--stage 0 --frames 10");
+    ASSERT_EQ(r.Status, 0);
+    const std::string keys[] = {
+        "frames",    "stage",  "lap",   "enemies_spawned", "enemies_destroyed",    "enemy_bullets_fired",
+        "score",     "lives",  "bombs", "boss_frame",      "boss_destroyed_frame", "stages_cleared",
+        "game_over", "digest", "fps"};
+    std::size_t at = 0;
+    for (const std::string& k : keys) {
+        const std::size_t found = r.Out.find(k + "=", at);
+        ASSERT_NE(found, std::string::npos) << k;
+        at = found + 1;
+    }
+    EXPECT_EQ(r.Summary.at("frames"), "10");
+    EXPECT_EQ(r.Summary.at("boss_frame"), "-1");
+    EXPECT_EQ(r.Summary.at("digest").size(), 16u);
+}
+
+TEST(MdSim, BadArgumentsPrintTheUsageAndExitWithTwo) {
+    for (const char* args : {"", "--stage 9", "--stage 0 --what", "--stage 0 --input /no/such/file"}) {
+        const SimRun r = RunSim(args);
+        EXPECT_EQ(r.Status, 2) << args;
+        EXPECT_NE(ReadFile(TempPath("stderr")).find("usage: md-sim"), std::string::npos) << args;
+    }
+}
+
+TEST(MdSim, EveryStageReachesItsBossAtFrameSevenThousand) {
+    for (int stage = 0; stage < 5; ++stage) {
+        const SimRun r =
+            RunSim("--stage " + std::to_string(stage) + " --input none --invincible --frames 7001");
+        ASSERT_EQ(r.Status, 0) << stage;
+        EXPECT_EQ(r.Summary.at("boss_frame"), "7000") << stage;
+        EXPECT_EQ(r.Summary.at("lives"), "2") << stage;
+        EXPECT_NE(r.Summary.at("enemies_spawned"), "0") << stage;
+    }
+}
+
+TEST(MdSim, SameArgumentsGiveTheSameDigest) {
+    const SimRun a = RunSim("--stage 3 --lap 1 --seed 77 --input autopilot --frames 3000");
+    const SimRun b = RunSim("--stage 3 --lap 1 --seed 77 --input autopilot --frames 3000");
+    const SimRun c = RunSim("--stage 3 --lap 1 --seed 78 --input autopilot --frames 3000");
+    ASSERT_EQ(a.Status, 0);
+    EXPECT_EQ(a.Summary.at("digest"), b.Summary.at("digest"));
+    EXPECT_NE(a.Summary.at("digest"), c.Summary.at("digest")) << "another seed, another game";
+}
+
+TEST(MdSim, StageZeroEnemyCountPerFrameMatchesItsGoldenTrace) {
+    const std::string trace = TempPath("trace.csv");
+    const SimRun r = RunSim("--stage 0 --input none --invincible --frames 7200 --trace " + trace);
+    ASSERT_EQ(r.Status, 0);
+    std::ifstream in(trace);
+    std::string line, counts;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string f;
+        for (int i = 0; i < 4; ++i) std::getline(fields, f, ',');
+        counts += f + "\n";
+        ++lines;
+    }
+    EXPECT_EQ(lines, 7200);
+    const std::string golden = std::string(MD_SIM_GOLDEN_DIR) + "/stage0_enemies.txt";
+    if (const char* update = std::getenv("MD_UPDATE_GOLDEN");
+        update != nullptr && std::string(update) == "1") {
+        std::ofstream(golden) << counts;
+        GTEST_SKIP() << "golden trace rewritten";
+    }
+    const std::string expected = ReadFile(golden);
+    ASSERT_FALSE(expected.empty()) << "no golden trace: run with MD_UPDATE_GOLDEN=1";
+    if (counts != expected) {
+        std::istringstream got(counts), want(expected);
+        std::string g, w;
+        for (int frame = 1; std::getline(want, w); ++frame) {
+            std::getline(got, g);
+            ASSERT_EQ(g, w) << "enemies at frame " << frame;
+        }
+    }
+}
