@@ -1,0 +1,77 @@
+// Runs md-sim over each whole stage (shot held, invincible, so every stage plays to its boss's
+// end) with and without --draw and reports frames per second and the process's peak memory.
+// The target: at least 4000 frames per second with drawing on the busiest stage.
+//   sim_bench [extra md-sim arguments...]
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Measure {
+    std::string Fps = "?";
+    std::string Frames = "?";
+    long PeakKb = 0;
+};
+
+// The value of key in md-sim's summary line.
+std::string ValueOf(const std::string& line, const std::string& key) {
+    const std::size_t at = line.find(key + "=");
+    if (at == std::string::npos) return "?";
+    const std::size_t start = at + key.size() + 1;
+    return line.substr(start, line.find_first_of(" \n", start) - start);
+}
+
+Measure RunSim(std::vector<std::string> args) {
+    Measure m;
+    int out[2];
+    if (::pipe(out) != 0) return m;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::close(out[0]);
+        std::vector<char*> argv;
+        std::string path = MD_SIM_PATH;
+        argv.push_back(path.data());
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(path.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    m.PeakKb = usage.ru_maxrss;
+    m.Fps = ValueOf(text, "fps");
+    m.Frames = ValueOf(text, "frames");
+    return m;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> extra(argv + 1, argv + argc);
+    std::printf("%-6s %-7s %8s %10s %12s\n", "stage", "drawing", "frames", "fps", "peak memory");
+    for (int stage = 0; stage < 5; ++stage) {
+        for (bool draw : {false, true}) {
+            std::vector<std::string> args = {"--stage", std::to_string(stage), "--input", "fire",
+                                             "--invincible"};
+            if (draw) args.push_back("--draw");
+            args.insert(args.end(), extra.begin(), extra.end());
+            const Measure m = RunSim(args);
+            std::printf("%-6d %-7s %8s %10s %9ld KB\n", stage, draw ? "yes" : "no", m.Frames.c_str(),
+                        m.Fps.c_str(), m.PeakKb);
+        }
+    }
+    return 0;
+}
