@@ -8,9 +8,9 @@
 #include "golden_compare.h"
 #include "screen_fixture.h"
 
+#include "game/objects/random.h"
 #include "game/render/bmp_decoder.h"
 #include "game/render/gdi_text.h"
-#include "game/objects/random.h"
 #include "game/render/images.h"
 #include "game/shell/main_loop.h"
 
