@@ -312,7 +312,6 @@ void SdlPlatform::PictureTexture(int width, int height) {
     if (!texture_) Fatal(std::string("cannot create the display texture: ") + SDL_GetError());
     textureW_ = width;
     textureH_ = height;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     const std::vector<uint32_t> black(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     SDL_UpdateTexture(texture_, nullptr, black.data(), width * 4);
 }
@@ -356,6 +355,9 @@ void SdlPlatform::Present(const Surface& frame, ColumnBand lit) {
             SDL_UpdateTexture(texture_, &rows, upload_.data(), sentW * 4);
         }
     }
+    // Sharp at a whole-number scale and into the enlargement; smooth in one step only where the
+    // renderer has no render targets. (The mode is read when the batched copies run.)
+    SDL_SetTextureScaleMode(texture_, plan.Smooth && !twoSteps ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const ColumnBand on = OutputColumns(plan, w, lit);
     const SDL_Rect dst{on.Left, plan.Top, on.Right - on.Left, plan.Height};
     if (twoSteps) {
@@ -373,11 +375,8 @@ void SdlPlatform::Present(const Surface& frame, ColumnBand lit) {
             const SDL_Rect src{lit.Left * k, 0, (lit.Right - lit.Left) * k, h * k};
             SDL_RenderCopy(renderer_, enlarged_, &src, &dst);
         } else {
-            // Sharp at a whole-number scale; smooth in one step where render targets are missing.
-            SDL_SetTextureScaleMode(texture_, plan.Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             const SDL_Rect src{lit.Left, 0, lit.Right - lit.Left, h};
             SDL_RenderCopy(renderer_, texture_, &src, &dst);
-            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
         }
     }
     SDL_RenderPresent(renderer_);
