@@ -1,14 +1,24 @@
 // MOONLITE DRIFT: one copy per user and installation, on the SDL2 platform.
+#include "game/runtime/window.h"
+#include "game/shell/command_line.h"
 #include "game/shell/startup.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/single_instance.h"
 
-int main() {
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const md::CommandLine command =
+        md::ReadCommandLine(std::vector<std::string>(argv + (argc > 0), argv + argc));
+    std::fputs(command.Out.c_str(), stdout);
+    std::fputs(command.Err.c_str(), stderr);
+    if (!command.Run) return command.ExitStatus;
     platform::SingleInstanceLock lock(
         platform::InstallationLockName("moonlite-drift", platform::ProgramDir().lexically_normal().string()));
     if (!lock.Acquired()) return 0;
+    md::Startup.ScreenModeForThisRun = command.ScreenMode;
     platform::SdlPlatform sdl;
     platform::InstallPlatform(&sdl);
     md::Main();

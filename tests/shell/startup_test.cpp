@@ -142,6 +142,32 @@ TEST_F(Shell, ClicksChangeNothingInFullScreenOrBeforeStartUpEnds) {
     EXPECT_FALSE(plat.Window.CursorShown);
 }
 
+// A screen mode from the command line holds for the run; the saved one is what is saved again.
+TEST_F(Shell, ModeForThisRunLeavesTheSavedModeAlone) {
+    struct Row {
+        int32_t saved, chosen, windowed;
+        bool fullScreen;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {0, -1, 0, true,  "MOONLITE DRIFT"          },
+        {0, 1,  1, false, "MOONLITE DRIFT [360x480]"},
+        {1, 0,  0, true,  "MOONLITE DRIFT"          },
+        {1, -1, 1, false, "MOONLITE DRIFT [360x480]"},
+    };
+    for (const Row& r : rows) {
+        SetUp();
+        md::Settings.Windowed = r.saved;
+        md::Startup.ScreenModeForThisRun = r.chosen;
+        plat.CreateMainWindow(360, 480);
+        md::SetUpWindow();
+        EXPECT_EQ(md::Settings.Windowed, r.windowed) << r.saved << " " << r.chosen;
+        EXPECT_EQ(md::Settings.WindowedNextStart, r.saved) << r.saved << " " << r.chosen;
+        EXPECT_EQ(plat.Window.FullScreen, r.fullScreen) << r.saved << " " << r.chosen;
+        EXPECT_EQ(plat.Window.Caption, r.caption) << r.saved << " " << r.chosen;
+    }
+}
+
 // Runs the whole program on the headless platform, pressing `key` on the given frame.
 void RunProgram(HeadlessPlatform& plat, uint8_t key, int frame, std::vector<std::string>& steps) {
     plat.OnPump = [key, frame](HeadlessPlatform& p, int pump) {

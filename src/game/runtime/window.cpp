@@ -31,6 +31,8 @@ std::string WindowCaption(int sizeIndex) {
 
 void SetUpWindow() {
     Settings.WindowedNextStart = Settings.Windowed;
+    // A mode chosen on the command line holds for this run; the saved one is saved again.
+    if (Startup.ScreenModeForThisRun >= 0) Settings.Windowed = Startup.ScreenModeForThisRun;
     P().DisableInputMethod();
     P().SetTopmost(true);
     // The window shows in its normal state before its outer size is read, so that the size

@@ -13,6 +13,8 @@ struct StartupState {
     int16_t InitDone = 0;
     std::array<int32_t, 5> WindowOuterWidths{};
     std::array<int32_t, 5> WindowOuterHeights{};
+    // The screen mode the command line chose for this run (1 windowed, 0 full screen), -1 none.
+    int32_t ScreenModeForThisRun = -1;
     // Names of the start-up and shut-down steps as they run, when a test asks for them.
     std::vector<std::string>* StepLog = nullptr;
 };
