@@ -41,11 +41,7 @@ class PlayfieldTest : public gametest::GameTest {
     static md::ShipRecord& AddEnemy(float x, float y, int32_t hitPoints, int32_t templateId = 6) {
         md::ShipRecord& e = md::AppendSlot(md::Pools.EnemyShipList);
         md::BindTemplate(e, templateId);
-        const md::CharacterTemplate& row = md::Templates.CharacterTemplates[static_cast<size_t>(templateId)];
-        e.HitLeft = row.HitLeft;
-        e.HitTop = row.HitTop;
-        e.HitWidth = row.HitWidth;
-        e.HitHeight = row.HitHeight;
+        md::BindDelayAndHitBox(e, templateId);
         e.X = x;
         e.Y = y;
         e.HitPoints = e.MaxHitPoints = hitPoints;

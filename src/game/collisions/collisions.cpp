@@ -37,14 +37,15 @@ constexpr int32_t HomingTemplate = 26, HomingDamage = 2;
 constexpr int32_t AbsorbShake = 20;
 constexpr int32_t PlayerPartsExploding[3] = {2, 1, 0};
 
-int32_t RoundEven(double v) {
+// Scores pass 2^24, so they are rounded from doubles (and kept within 32 bits).
+int32_t RoundScore(double v) {
     constexpr double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(std::nearbyint(std::clamp(v, lo, hi)));
 }
 
 // Score += the value scaled by the score rate (a percentage).
 void AddScore(int32_t value) {
-    Player.Score = RoundEven(static_cast<double>(Player.ScoreRate) / 100 * value + Player.Score);
+    Player.Score = RoundScore(static_cast<double>(Player.ScoreRate) / 100 * value + Player.Score);
 }
 
 void ResetScoreRateTimer() {

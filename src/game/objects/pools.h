@@ -80,6 +80,9 @@ void SetTemplate(int32_t id, const CharacterTemplate& row);
 // Height of row id into the record. Creators copy anything else themselves.
 void BindTemplate(ShipRecord& record, int32_t id);
 void BindTemplate(CharacterRecord& record, int32_t id);
+// Copies FrameDelay and the hit box (HitLeft, HitTop, HitWidth, HitHeight) of row id.
+void BindDelayAndHitBox(ShipRecord& record, int32_t id);
+void BindDelayAndHitBox(CharacterRecord& record, int32_t id);
 
 // Removes dead records (stable) from every pool except MyShipList.
 void CompactPools();

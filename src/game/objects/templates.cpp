@@ -76,6 +76,16 @@ template <typename Record> void CopyTemplateFields(Record& record, int32_t id) {
     record.Height = t.Height;
 }
 
+template <typename Record> void CopyDelayAndHitBox(Record& record, int32_t id) {
+    if (id < 0 || id >= CharacterTemplateCount) return;
+    const CharacterTemplate& t = Templates.CharacterTemplates[static_cast<std::size_t>(id)];
+    record.FrameDelay = t.FrameDelay;
+    record.HitLeft = t.HitLeft;
+    record.HitTop = t.HitTop;
+    record.HitWidth = t.HitWidth;
+    record.HitHeight = t.HitHeight;
+}
+
 } // namespace
 
 void SetTemplate(int32_t id, const CharacterTemplate& row) {
@@ -93,6 +103,13 @@ void BindTemplate(ShipRecord& record, int32_t id) {
 }
 void BindTemplate(CharacterRecord& record, int32_t id) {
     CopyTemplateFields(record, id);
+}
+
+void BindDelayAndHitBox(ShipRecord& record, int32_t id) {
+    CopyDelayAndHitBox(record, id);
+}
+void BindDelayAndHitBox(CharacterRecord& record, int32_t id) {
+    CopyDelayAndHitBox(record, id);
 }
 
 } // namespace md

@@ -7,6 +7,7 @@
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
+#include "game/objects/rounding.h"
 #include "game/player/player_guns.h"
 #include "game/session/input_state.h"
 #include "game/session/player_state.h"
@@ -42,17 +43,13 @@ constexpr ScatterRow Scatter[2] = {
 };
 // clang-format on
 
-int32_t RoundEven(double v) {
-    return static_cast<int32_t>(std::nearbyint(v));
-}
-
 // Every hittable enemy loses 0 to 6 hit points, then explosions land all over the playfield.
 void ManualBombFrame() {
     const size_t n = Pools.EnemyShipList.size();
     for (size_t i = 0; i < n; ++i) {
         ShipRecord& e = Pools.EnemyShipList[i];
         if (IsTrue(e.Intangible) || e.HitPoints <= 0) continue;
-        e.HitPoints = RoundEven(static_cast<double>(e.HitPoints) - std::floor(Rnd() * 7));
+        e.HitPoints = RoundEven(static_cast<float>(e.HitPoints) - std::floor(Rnd() * 7));
     }
     for (const ScatterRow& row : Scatter) {
         for (int32_t k = 0; k < row.Count; ++k) {

@@ -5,6 +5,7 @@
 #include "game/objects/motion.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
+#include "game/objects/rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,7 @@ void SetVelocity(CharacterRecord& s) {
 // when the current one cannot be hit.
 void Steer(CharacterRecord& s) {
     const int32_t n = EnemyShipCount();
-    const int32_t index = static_cast<int32_t>(std::nearbyint(s.Blink));
+    const int32_t index = RoundEven(s.Blink);
     const bool usable = s.Blink <= static_cast<float>(n - 1) && index >= 0 && index < n &&
                         !IsTrue(Pools.EnemyShipList[static_cast<size_t>(index)].Intangible) &&
                         Pools.EnemyShipList[static_cast<size_t>(index)].HitPoints > 0;
@@ -47,7 +48,7 @@ void Steer(CharacterRecord& s) {
     const ShipRecord& target = Pools.EnemyShipList[static_cast<size_t>(index)];
     const float limit = s.Work[HomingTurnAllowance] + BaseTurn;
     const float desired = AngleTo(ShotCenterX(s), ShotCenterY(s), CenterX(target), CenterY(target));
-    int32_t diff = static_cast<int32_t>(std::nearbyint(desired - s.Heading + 720)) % 360;
+    int32_t diff = RoundEven(desired - s.Heading + 720) % 360;
     if (diff > 180) diff -= 360;
     if (static_cast<float>(diff) > limit)
         s.Heading += limit;
@@ -71,8 +72,7 @@ void MoveHoming(CharacterRecord& s) {
     s.Y += s.VY;
     s.Fresh = Bool16(s.Work[HomingAge] < FreshFrames);
     s.Work[HomingAge] += 1;
-    s.Work[HomingPhase] =
-        static_cast<float>(static_cast<int32_t>(std::nearbyint(s.Work[HomingPhase] + 1)) % 2);
+    s.Work[HomingPhase] = static_cast<float>(RoundEven(s.Work[HomingPhase] + 1) % 2);
     s.Work[HomingSteerAge] += 1;
     s.Work[HomingTurnAllowance] = std::min(s.Work[HomingTurnAllowance] + TurnGrowth, MaxTurnAllowance);
 }
@@ -85,12 +85,7 @@ void CreatePlayerShot(float x, float y, int32_t templateId, int32_t behaviour, f
     s.Damage = damage;
     s.Behaviour = behaviour;
     BindTemplate(s, templateId);
-    const CharacterTemplate& row = Templates.CharacterTemplates[static_cast<size_t>(templateId)];
-    s.FrameDelay = row.FrameDelay;
-    s.HitLeft = row.HitLeft;
-    s.HitTop = row.HitTop;
-    s.HitWidth = row.HitWidth;
-    s.HitHeight = row.HitHeight;
+    BindDelayAndHitBox(s, templateId);
     s.Speed = speed;
     s.Heading = heading;
     SetVelocity(s);
