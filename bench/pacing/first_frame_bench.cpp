@@ -4,6 +4,7 @@
 // process started by this one; the median of several runs is reported.
 // Needs a display (DISPLAY set; Xvfb with a window manager will do).
 // Usage: first_frame_bench [runs]
+#include "child_run.h"
 #include "game/runtime/window.h"
 #include "game/session/loop_flags.h"
 #include "game/shell/startup.h"
@@ -15,23 +16,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
-double NowMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
+using benchutil::NowMs;
 
 // A game frame shows something in the playfield above the loading screen's line: stars, the
 // HUD, the fade curtain. A loading screen is black there.
@@ -72,36 +62,14 @@ struct Run {
     bool Sound = false;
 };
 
-// Starts this program again as the child, with audioDriver as SDL's audio driver (none: as set).
-Run Measure(const char* self, const char* audioDriver) {
+// One fresh start of the program, with audioDriver as SDL's audio driver (none: as set).
+Run Measure(const char* audioDriver) {
     if (audioDriver) setenv("SDL_AUDIODRIVER", audioDriver, 1);
-    int out[2];
-    if (pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char arg0[] = "first_frame_bench", arg1[] = "--child";
-    char* argv[] = {arg0, arg1, nullptr};
-    const double start = NowMs();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    Run run;
-    char text[128] = {};
-    if (spawned == 0) {
-        const ssize_t n = read(out[0], text, sizeof text - 1);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        double at = -1;
-        int sound = 0;
-        if (n > 0 && std::sscanf(text, "%lf %d", &at, &sound) == 2 && at >= 0 && WIFEXITED(status) &&
-            WEXITSTATUS(status) == 0)
-            run = Run{at - start, sound != 0};
-    }
-    close(out[0]);
-    return run;
+    const benchutil::ChildRun child = benchutil::RunSelf({"--child"});
+    double at = -1;
+    int sound = 0;
+    if (!child.Ok || std::sscanf(child.Out.c_str(), "%lf %d", &at, &sound) != 2 || at < 0) return {};
+    return Run{at - child.StartMs, sound != 0};
 }
 
 } // namespace
@@ -125,7 +93,7 @@ int main(int argc, char** argv) {
         std::vector<double> ms;
         bool sound = false;
         for (int i = 0; i < runs; ++i) {
-            const Run r = Measure("/proc/self/exe", c.Driver);
+            const Run r = Measure(c.Driver);
             if (r.Ms < 0) {
                 ++failures;
                 continue;
