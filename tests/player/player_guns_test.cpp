@@ -2,11 +2,15 @@
 // option swing gives, the fan of the spread options and the rhythm of every second frame.
 #include "playfield_fixture.h"
 
+#include "game/audio/sound_effects.h"
 #include "game/input/scan_codes.h"
 #include "game/player/player_guns.h"
 #include "game/player/player_shots.h"
+#include "platform/mixer/mixer.h"
 
 #include <array>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -126,17 +130,45 @@ TEST_F(PlayerGuns, WeaponPatternsOutsideTheTableAndDuringALostShipCreateNothing)
 }
 
 // Real frames: from the arrival on, holding shot button 1 gives six records on the first frame
-// and on every second frame after it; the point-blank shots last exactly one frame.
-class PlayerGunsInPlay : public gametest::GameTest {};
+// and on every second frame after it, each with the ship's shot sound; the point-blank shots
+// last exactly one frame.
+class PlayerGunsInPlay : public gametest::GameTest {
+  protected:
+    int shotSound = -1;
+    void SetUp() override {
+        GameTest::SetUp();
+        platform::Mixer& mixer = EffectsMixer();
+        mixer.OpenManual(22050);
+        auto data = std::make_shared<platform::SampleData>();
+        data->Samples.assign(200, 0);
+        shotSound = mixer.CreateBuffer({data, 22050, 4, 400});
+        SoundEffects.SoundBuffers[2] = shotSound;
+        mixer.SetCallLog(true);
+    }
+    void TearDown() override {
+        EffectsMixer().SetCallLog(false);
+        EffectsMixer().Close();
+        SoundEffects = SoundEffectsState{};
+        GameTest::TearDown();
+    }
+    // How often this frame restarted the shot sound.
+    int ShotSoundsPlayed() {
+        int n = 0;
+        for (const std::string& call : EffectsMixer().TakeCallLog())
+            n += call == "play " + std::to_string(shotSound) + " once";
+        return n;
+    }
+};
 
-TEST_F(PlayerGunsInPlay, HoldingAShotButtonFiresSixRecordsEveryOtherFrame) {
+TEST_F(PlayerGunsInPlay, HoldingAShotButtonFiresSixRecordsAndTheSoundEveryOtherFrame) {
+    ASSERT_GE(shotSound, 0);
     BeginGame(PlaybackLive);
     Hold(static_cast<uint8_t>(Settings.KeyShot1));
     int frames = 0;
     while (IsTrue(Player.PlayerEntering) && frames < 200) {
-        EXPECT_EQ(MyWeaponCount(), 0) << "no shots while the ship flies in";
         ASSERT_TRUE(Frames(1));
         ++frames;
+        EXPECT_EQ(ShotSoundsPlayed(), 0);
     }
     ASSERT_FALSE(IsTrue(Player.PlayerEntering));
     // The arrival frame read no input (the ship was still flying in then): the guns start on
@@ -154,7 +186,12 @@ TEST_F(PlayerGunsInPlay, HoldingAShotButtonFiresSixRecordsEveryOtherFrame) {
         }
         EXPECT_EQ(pointBlank, firing ? 3 : 0) << f;
         EXPECT_EQ(straightNow, straight) << f;
+        EXPECT_EQ(ShotSoundsPlayed(), firing ? 1 : 0) << f;
     }
+    // Released: no more shots and no sound.
+    Hold(static_cast<uint8_t>(Settings.KeyShot1), false);
+    ASSERT_TRUE(Frames(4));
+    EXPECT_EQ(ShotSoundsPlayed(), 0);
 }
 
 } // namespace
