@@ -1,7 +1,12 @@
 #include "platform/files.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <new>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -47,15 +52,37 @@ bool MakeWritable(const fs::path& file) {
     return !ec;
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    in.seekg(0, std::ios::beg);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& file, uint64_t maxBytes, std::string* why) {
+    const auto refuse = [why](const std::string& reason) -> std::optional<std::vector<uint8_t>> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    // Non-blocking, so that a FIFO is looked at without waiting for a writer, and refused.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return refuse(std::strerror(errno));
+    struct Closer {
+        int Fd;
+        ~Closer() { ::close(Fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
+    const auto size = static_cast<uint64_t>(st.st_size);
+    if (size > maxBytes) return refuse("file too large (" + std::to_string(size) + " bytes)");
+    std::vector<uint8_t> bytes;
+    try {
+        bytes.resize(static_cast<size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return refuse("not enough memory for " + std::to_string(size) + " bytes");
+    }
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return refuse(std::strerror(errno));
+        if (r == 0) return refuse("the file shrank while it was read");
+        got += static_cast<size_t>(r);
+    }
     return bytes;
 }
 

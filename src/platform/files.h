@@ -24,8 +24,11 @@ bool IsInstalledCopy();
 // Makes a file writable by its owner (the "normal" attribute). False when it does not exist.
 bool MakeWritable(const std::filesystem::path& file);
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file);
+// The whole file, or nothing (with the reason in why, when given) when it is no regular file,
+// cannot be read, or is larger than maxBytes: each reader caps its files at a size no real file of
+// its kind reaches, so a hostile file is refused before anything is allocated for it.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file, uint64_t maxBytes,
+                                                  std::string* why = nullptr);
 
 // Writes to a temporary name beside the file and renames it over the old one, so a crash
 // mid-write never leaves a half-written file. False on any failure.

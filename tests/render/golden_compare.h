@@ -20,7 +20,7 @@ inline void ExpectMatchesGolden(const md::DecodedImage& actual, const std::files
         WriteFile(golden, EncodeBmp(actual, Layout::Rgb24));
         GTEST_SKIP() << "wrote " << golden;
     }
-    const auto bytes = platform::ReadWholeFile(golden);
+    const auto bytes = platform::ReadWholeFile(golden, uint64_t{64} << 20);
     ASSERT_TRUE(bytes) << "missing " << golden;
     md::DecodedImage expected;
     std::string error;

@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,7 +55,7 @@ class ImagesTest : public ::testing::Test {
     }
 
     static std::vector<uint8_t> FirstBytes(const fs::path& path) {
-        auto bytes = platform::ReadWholeFile(path);
+        auto bytes = platform::ReadWholeFile(path, uint64_t{1} << 30);
         if (!bytes) return {};
         return std::vector<uint8_t>(
             bytes->begin(),
@@ -83,34 +86,116 @@ TEST_F(ImagesTest, PathIsTheProgramFolderThenDataGraphics) {
     EXPECT_EQ(GraphicsPath("Font.bmp"), fs::path(Dir.string() + "/Data/Graphics/Font.bmp"));
 }
 
-TEST_F(ImagesTest, StoredSignedAndReadOnlyFilesLoadAlikeAndEndStored) {
+// What a file is on disk, without following a link: its bytes, mode and modification time.
+struct FileSnapshot {
+    std::vector<uint8_t> Bytes;
+    mode_t Mode = 0;
+    int64_t ModifiedNs = 0;
+    bool operator==(const FileSnapshot&) const = default;
+};
+
+FileSnapshot Snapshot(const fs::path& path) {
+    FileSnapshot f;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return f;
+    f.Mode = st.st_mode;
+    f.ModifiedNs = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+    if (S_ISREG(st.st_mode)) {
+        // Read as root or after granting ourselves read access, so that a mode-000 file is seen too.
+        std::ifstream in(path, std::ios::binary);
+        f.Bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    return f;
+}
+
+// Loading only ever reads: a file in stored form, one that already carries "BM", a read-only
+// one, one of mode 000, a file of random bytes that is refused, and sheets that are links to
+// files outside Data/ are all left byte for byte, mode for mode and time for time as they were.
+TEST_F(ImagesTest, LoadingLeavesEveryFileAsItWas) {
     const DecodedImage img = Image(2, 2, {0xFF0000, 0x000000, 0x00FF00, 0x0000FF});
+    const fs::path outside = Dir / "outside";
+    fs::create_directories(outside);
+    std::vector<uint8_t> noise(300);
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 37 + 11);
+    enum Outcome { Loads, Refused, Either };
     struct Case {
         const char* Name;
-        bool KeepSignature;
-        bool ReadOnly;
+        std::function<fs::path(const fs::path& sheet)> Prepare; // returns the link's target, if any
+        Outcome Expect;
     };
-    const Case cases[] = {
-        {"stored form",        false, false},
-        {"already carries BM", true,  false},
-        {"read-only",          false, true }
+    const auto stored = [&](const fs::path& p, bool keepSignature) {
+        std::vector<uint8_t> bytes = bmptest::EncodeBmp(img, bmptest::Layout::Rgb24);
+        if (!keepSignature) bytes[0] = bytes[1] = 0;
+        bmptest::WriteFile(p, bytes);
     };
+    const auto link = [&](const fs::path& sheet, const fs::path& target) {
+        fs::create_symlink(target, sheet);
+        return target;
+    };
+    const std::vector<Case> cases = {
+        {"stored form",                  [&](const fs::path& p) { return stored(p, false), fs::path(); },             Loads  },
+        {"already carries BM",           [&](const fs::path& p) { return stored(p, true), fs::path(); },              Loads  },
+        {"read-only",
+         [&](const fs::path& p) {
+             stored(p, false);
+             fs::permissions(p, fs::perms::owner_read | fs::perms::group_read);
+             return fs::path();
+         },                                                                                                           Loads  },
+        {"mode 000",                     // root still reads it
+         [&](const fs::path& p) {
+             stored(p, false);
+             fs::permissions(p, fs::perms::none);
+             return fs::path();
+         },                                                                                       Either },
+        {"random bytes",                 [&](const fs::path& p) { return bmptest::WriteFile(p, noise), fs::path(); },
+         Refused                                                                                                             },
+        {"link to a sheet outside",
+         [&](const fs::path& p) {
+             stored(outside / "sheet.bmp", false);
+             return link(p, outside / "sheet.bmp");
+         },                                                                                                           Loads  },
+        {"link to random bytes outside",
+         [&](const fs::path& p) {
+             bmptest::WriteFile(outside / "noise.bin", noise);
+             return link(p, outside / "noise.bin");
+         },                                                                                                           Refused},
+    };
+    const fs::path sheet = Dir / "Data" / "Graphics" / "Font.bmp";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const fs::path path = Store("Font.bmp", img, c.KeepSignature);
-        if (c.ReadOnly) fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+        fs::remove(sheet);
+        const fs::path target = c.Prepare(sheet);
+        // An old time, so that any write would show as a new one.
+        for (const fs::path& p : {sheet, target})
+            if (!p.empty()) {
+                struct timespec times[2] = {
+                    {1000000000, 0},
+                    {1000000000, 0}
+                };
+                ::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW);
+            }
+        const FileSnapshot before = Snapshot(sheet), targetBefore = Snapshot(target);
         platform::Surface s;
-        LoadImageSurface(s, "Font.bmp", 2, 2, 0);
-        EXPECT_EQ(FirstBytes(path), (std::vector<uint8_t>{0, 0}));
-        EXPECT_TRUE((fs::status(path).permissions() & fs::perms::owner_write) != fs::perms::none);
-        ASSERT_EQ(s.Width, 2);
-        EXPECT_EQ(s.BitsPerPixel, 32);
-        EXPECT_EQ(s.Pixels32, img.Pixels);
-        EXPECT_TRUE(s.ColourKeyed);
+        const std::string what = FatalText([&] { LoadImageSurface(s, "Font.bmp", 2, 2, 0); });
+        if (c.Expect == Loads) {
+            EXPECT_EQ(what, "");
+            EXPECT_EQ(s.Pixels32, img.Pixels);
+        } else if (c.Expect == Refused) {
+            EXPECT_NE(what.find("Font.bmp"), std::string::npos) << what;
+        }
+        EXPECT_TRUE(Snapshot(sheet) == before);
+        if (!target.empty()) {
+            EXPECT_TRUE(Snapshot(target) == targetBefore) << "the file the link names";
+        }
     }
     platform::Surface plain;
+    fs::remove(sheet);
+    stored(sheet, false);
     LoadImageSurface(plain, "Font.bmp", 2, 2, 1);
     EXPECT_FALSE(plain.ColourKeyed);
+    platform::Surface keyed;
+    LoadImageSurface(keyed, "Font.bmp", 2, 2, 0);
+    EXPECT_TRUE(keyed.ColourKeyed);
 }
 
 // An installed game may sit in a folder its player cannot write: the image still loads, and the
@@ -148,22 +233,27 @@ TEST_F(ImagesTest, FailuresAreFatalAndNameTheFile) {
         const char* Expect;
     };
     const std::vector<Case> cases = {
-        {"missing",    [] {},                                                                     "cannot open image file"},
+        {"missing",           [] {},                                                                     "cannot open image file"},
         {"wrong size",
          [this] {
              Store("X.bmp", Image(3, 1, {1, 2, 3}));
-         },                                                                                       "expected 2 x 1"        },
+         },                                                                                              "expected 2 x 1"        },
         {"truncated",
          [this] {
              const fs::path p = Store("X.bmp", Image(2, 1, {1, 2}));
              fs::resize_file(p, 40);
-         },                                                                                       "file too short"        },
-        {"FIFO",       [this] { ::mkfifo((Dir / "Data" / "Graphics" / "X.bmp").c_str(), 0600); },
-         "cannot open image file"                                                                                         },
-        {"folder",     [this] { fs::create_directory(Dir / "Data" / "Graphics" / "X.bmp"); },
-         "cannot open image file"                                                                                         },
-        {"empty file", [this] { bmptest::WriteFile(Dir / "Data" / "Graphics" / "X.bmp", {}); },
-         "file too short"                                                                                                 },
+         },                                                                                              "file too short"        },
+        {"FIFO",              [this] { ::mkfifo((Dir / "Data" / "Graphics" / "X.bmp").c_str(), 0600); },
+         "cannot open image file"                                                                                                },
+        {"folder",            [this] { fs::create_directory(Dir / "Data" / "Graphics" / "X.bmp"); },
+         "cannot open image file"                                                                                                },
+        {"empty file",        [this] { bmptest::WriteFile(Dir / "Data" / "Graphics" / "X.bmp", {}); },
+         "file too short"                                                                                                        },
+        {"over the size cap", // sparse: no disk space used
+         [this] {
+             const fs::path p = Store("X.bmp", Image(2, 1, {1, 2}));
+             fs::resize_file(p, (uint64_t{64} << 20) + 1);
+         },                                                                 "file too large"        },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -173,10 +263,9 @@ TEST_F(ImagesTest, FailuresAreFatalAndNameTheFile) {
         const std::string what = FatalText([&] { LoadImageSurface(s, "X.bmp", 2, 1, 0); });
         EXPECT_NE(what.find(c.Expect), std::string::npos) << what;
         EXPECT_NE(what.find("X.bmp"), std::string::npos) << what;
+        EXPECT_EQ(what.find('\n'), std::string::npos) << "one line: " << what;
     }
-    // A file too short for a signature is not written to; a refused file is still returned to its
-    // stored form; a missing file is not created.
-    EXPECT_EQ(fs::file_size(Dir / "Data" / "Graphics" / "X.bmp"), 0u);
+    // A refused file stays in its stored form; a missing file is not created.
     Store("Y.bmp", Image(3, 1, {1, 2, 3}));
     FatalText([] {
         platform::Surface s;

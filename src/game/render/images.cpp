@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <fstream>
 #include <optional>
-#include <system_error>
 
 namespace md {
 
@@ -17,32 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WriteSignature(const fs::path& path, uint8_t first, uint8_t second) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) < 2 || ec) return false;
-    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!f) return false;
-    const char bytes[2] = {static_cast<char>(first), static_cast<char>(second)};
-    f.seekp(0);
-    f.write(bytes, 2);
-    f.flush();
-    return static_cast<bool>(f);
-}
+// The largest image file read: a 4096 x 4096 image at 32 bits. The game's own images are below
+// 1 MB; anything larger is no image of this game.
+constexpr uint64_t MaxImageFileBytes = uint64_t{64} << 20;
 
-// Reads one image file in its stored form into a surface of the display's depth.
+// Reads one image file in its stored form into a surface of the display's depth. The file is
+// only read: the signature is restored in the bytes read, so every file stays as it is on disk.
 platform::Surface ReadImage(const std::string& fileName, int32_t width, int32_t height) {
     const fs::path path = GraphicsPath(fileName);
-    // Where the file cannot be written (a read-only installation), the signature is restored in
-    // the bytes read instead: the file stays in its stored form either way.
-    const bool restoredOnDisk = RestoreImageSignature(path);
-    std::error_code ec;
-    // Only a regular file is opened: a FIFO would block the read.
-    auto bytes = fs::is_regular_file(path, ec) ? platform::ReadWholeFile(path) : std::nullopt;
-    if (!bytes) platform::Fatal("cannot open image file " + path.string());
-    if (!restoredOnDisk && bytes->size() >= 2) {
-        (*bytes)[0] = 'B';
-        (*bytes)[1] = 'M';
-    }
+    std::string why;
+    auto bytes = platform::ReadWholeFile(path, MaxImageFileBytes, &why);
+    if (!bytes) platform::Fatal("cannot open image file " + path.string() + ": " + why);
+    RestoreImageSignature(*bytes);
     DecodedImage image;
     std::string error;
     bool ok = DecodeBmp(bytes->data(), bytes->size(), image, error);
@@ -51,9 +35,7 @@ platform::Surface ReadImage(const std::string& fileName, int32_t width, int32_t 
         error = "image is " + std::to_string(image.Width) + " x " + std::to_string(image.Height) +
                 ", expected " + std::to_string(width) + " x " + std::to_string(height);
     }
-    const bool cleared = !restoredOnDisk || ClearImageSignature(path);
     if (!ok) platform::Fatal("cannot load image " + path.string() + ": " + error);
-    if (!cleared) platform::Fatal("cannot clear the signature of image file " + path.string());
 
     const int bpp = Display.DisplayBitsPerPixel == 16 ? 16 : 32;
     platform::Surface s = platform::CreateSurface(width, height, bpp);
@@ -76,14 +58,10 @@ fs::path GraphicsPath(const std::string& fileName) {
     return platform::DataDir() / "Graphics" / fileName;
 }
 
-bool RestoreImageSignature(const fs::path& path) {
-    std::error_code ec;
-    if (fs::exists(path, ec)) platform::MakeWritable(path);
-    return WriteSignature(path, 'B', 'M');
-}
-
-bool ClearImageSignature(const fs::path& path) {
-    return WriteSignature(path, 0, 0);
+void RestoreImageSignature(std::vector<uint8_t>& bytes) {
+    if (bytes.size() < 2) return;
+    bytes[0] = 'B';
+    bytes[1] = 'M';
 }
 
 void SetBlackColorKey(platform::Surface& surface) {

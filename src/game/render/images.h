@@ -1,6 +1,7 @@
 // Turning the files of Data/Graphics into surfaces: the sprite sheets with their flash halves, the
 // font sheet and the windowed drawing surface. At rest every image file carries two zero bytes in
-// place of its "BM" signature; loading writes the signature back, reads, and clears it again.
+// place of its "BM" signature; loading restores the signature in the bytes read, and never writes
+// to an image file.
 #pragma once
 
 #include "platform/surface.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace md {
 
@@ -49,10 +51,9 @@ inline constexpr std::array<SpriteSheetRow, 16> SpriteSheetTable = {{
 // The program's folder + "/Data/Graphics/" + the file name.
 std::filesystem::path GraphicsPath(const std::string& fileName);
 
-// Write "BM" (after making the file writable) or two zero bytes at offset 0. False when the file
-// is missing, shorter than two bytes or cannot be written.
-bool RestoreImageSignature(const std::filesystem::path& path);
-bool ClearImageSignature(const std::filesystem::path& path);
+// Puts "BM" back in place of the two zero bytes of the stored form, in the bytes read from a file
+// (the file itself is never written). Shorter images are left alone.
+void RestoreImageSignature(std::vector<uint8_t>& bytes);
 
 void SetBlackColorKey(platform::Surface& surface);
 
