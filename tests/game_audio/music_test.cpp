@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -123,21 +124,38 @@ TEST(Music, TheRealLibraryPlaysAndStopsTheStageSong) {
     md::Settings = md::SettingsState{};
 }
 
-TEST(Music, AMissingLibraryEndsTheProgramWithAClearMessage) {
-    ProgramFolder folder("missing", false);
-    folder.AddSong("stg01");
-    platform::SetFatalThrowsForTests(true);
-    md::Settings.BgmVolume = 0;
-    md::PlayStageMusic("stg01", md::True16); // music off: the library is not needed yet
-    md::Settings = md::SettingsState{};
-    try {
-        md::StopMusic();
-        ADD_FAILURE() << "no fatal error";
-    } catch (const platform::FatalError& e) {
-        EXPECT_NE(e.What.find("cannot load the music library"), std::string::npos) << e.What;
-        EXPECT_NE(e.What.find((folder.Dir / md::MusicLibraryFile).string()), std::string::npos) << e.What;
+// A missing library, and a FIFO or a folder in its place, end the program with a clear message at
+// once: the FIFO is refused by its type, never opened (opening it would wait for a writer for ever).
+TEST(Music, ALibraryMissingOrNoFileEndsTheProgramWithAClearMessage) {
+    struct Case {
+        const char* Name;
+        void (*Make)(const fs::path& library);
+        const char* Expect;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path&) {},                                             ""                  },
+        {"FIFO",    [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+        {"folder",  [](const fs::path& p) { fs::create_directory(p); },                 "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ProgramFolder folder(c.Name, false);
+        folder.AddSong("stg01");
+        c.Make(folder.Dir / md::MusicLibraryFile);
+        platform::SetFatalThrowsForTests(true);
+        md::Settings.BgmVolume = 0;
+        md::PlayStageMusic("stg01", md::True16); // music off: the library is not needed yet
+        md::Settings = md::SettingsState{};
+        try {
+            md::StopMusic();
+            ADD_FAILURE() << "no fatal error";
+        } catch (const platform::FatalError& e) {
+            EXPECT_NE(e.What.find("cannot load the music library"), std::string::npos) << e.What;
+            EXPECT_NE(e.What.find((folder.Dir / md::MusicLibraryFile).string()), std::string::npos) << e.What;
+            EXPECT_NE(e.What.find(c.Expect), std::string::npos) << e.What;
+        }
+        platform::SetFatalThrowsForTests(false);
     }
-    platform::SetFatalThrowsForTests(false);
 }
 
 } // namespace

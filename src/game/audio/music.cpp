@@ -26,6 +26,11 @@ const MusicExports& Music() {
     const std::string file = (platform::LibraryDir() /
                               (platform::IsInstalledCopy() ? InstalledMusicLibraryFile : MusicLibraryFile))
                                  .string();
+    // The file type first: opening a FIFO would wait for a writer for ever, a folder says nothing.
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
+        platform::Fatal("cannot load the music library " + file + ": not a regular file");
     void* lib = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         const char* why = dlerror();
