@@ -4,12 +4,14 @@
 #include "game/shell/startup.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/single_instance.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    platform::CatchQuitSignals();
     const md::CommandLine command =
         md::ReadCommandLine(std::vector<std::string>(argv + (argc > 0), argv + argc));
     std::fputs(command.Out.c_str(), stdout);

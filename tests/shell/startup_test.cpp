@@ -234,6 +234,53 @@ TEST_F(Shell, F12AndTheWindowCloseEndTheProgramThroughShutDown) {
     }
 }
 
+// A quit request ends the program whenever it arrives: while start-up waits in the background for
+// the display (the wait takes the request), at the main loop's first event step (before the first
+// frame), and in the first frame of a stage started from the title (Enter twice). No game starts
+// after it and no frame is drawn after it (start-up in the background still shows its loading
+// screen once the display is back). Should the program play on, the window is closed again at
+// every event step from 50 steps later, and the test fails.
+TEST_F(Shell, AQuitRequestEndsTheProgramWhenItArrivesEarly) {
+    constexpr uint8_t KeyEnter = 28;
+    struct Case {
+        const char* Name;
+        bool StartInBackground;
+        bool InStage; // closed at the first event step of the stage, else at the first one of all
+        int32_t GamesStarted;
+        int PresentsAfter;
+    };
+    const Case cases[] = {
+        {"during start-up in the background", true,  false, 0, 1},
+        {"before the first frame",            false, false, 0, 0},
+        {"in the stage's first frame",        false, true,  1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        plat.Focus = !c.StartInBackground;
+        int closedAt = -1, presentsAtQuit = -1;
+        bool playedOn = false;
+        plat.OnPump = [&](HeadlessPlatform& p, int pump) {
+            if (c.InStage && closedAt < 0 && (pump == 1 || pump == 3)) p.PressKey(KeyEnter);
+            if (c.InStage && closedAt < 0 && (pump == 2 || pump == 4)) p.ReleaseKey(KeyEnter);
+            if (closedAt < 0 && (c.InStage ? md::Settings.GamesStarted == 1 : pump == 0)) {
+                p.RequestClose();
+                closedAt = pump;
+                presentsAtQuit = p.PresentCount;
+            }
+            if (pump >= 60) playedOn = true, p.Focus = true, p.RequestClose();
+        };
+        std::vector<std::string> steps;
+        md::Startup.StepLog = &steps;
+        md::Main();
+        EXPECT_FALSE(playedOn) << "the program played on";
+        EXPECT_GE(closedAt, 0);
+        EXPECT_EQ(md::Settings.GamesStarted, c.GamesStarted);
+        EXPECT_EQ(plat.PresentCount - presentsAtQuit, c.PresentsAfter);
+        EXPECT_EQ(steps.back(), "DestroyWindow");
+    }
+}
+
 TEST(SingleInstance, OneLockNamePerInstallationFolder) {
     const std::string a = platform::InstallationLockName("moonlite-drift", "/opt/games/moonlite");
     EXPECT_EQ(a, platform::InstallationLockName("moonlite-drift", "/opt/games/moonlite"));

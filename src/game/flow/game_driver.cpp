@@ -49,6 +49,11 @@ bool Live() {
     return GameFlow.PlaybackMode == PlaybackLive;
 }
 
+// A game is never started while a quit is pending: its start would clear PlayEnd and play on.
+bool QuitPending() {
+    return IsTrue(LoopFlags.QuitRequested);
+}
+
 bool FullGame() {
     return GameFlow.StartStage < 0;
 }
@@ -219,6 +224,7 @@ void StageClearStep() {
 }
 
 void StartLiveGame() {
+    if (QuitPending()) return;
     PlayerState& p = Player;
     GameFlow.PlaybackMode = PlaybackLive;
     p.Lives = 2;
@@ -233,6 +239,7 @@ void StartLiveGame() {
 }
 
 void StartReplay(int32_t slot) {
+    if (QuitPending()) return;
     GameDriver.ReplaySlot = std::clamp(slot, 0, RankingSize - 1);
     const RankingEntry& entry = ReplayEntry();
     ReplayFiles.ReplayFlag = entry.ReplayFlag;
@@ -245,6 +252,7 @@ void StartReplay(int32_t slot) {
 }
 
 void StartDemo() {
+    if (QuitPending()) return;
     ReseedRandom(NegatedSeed(static_cast<int32_t>(platform::Plat().NowMs())));
     const int32_t n = StoredGameCount();
     if (n == 0) return;

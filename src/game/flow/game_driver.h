@@ -27,6 +27,7 @@ const RankingEntry& ReplayEntry();
 void ReplayNextStage();
 void ReplayPrevStage();
 
+// The three starters return at once, starting nothing, while a quit is pending.
 // A live game from stage select (StartStage set by the caller: -1 all stages).
 void StartLiveGame();
 // Plays back ranking entry slot.

@@ -15,7 +15,8 @@ void MainLoop() {
     StartFadeOpen();
     FlushKeyboardBuffer();
     ResetTitle();
-    LoopFlags.QuitRequested = False16;
+    // QuitRequested is not cleared here: a quit taken during start-up (the loading screen lets the
+    // window process its messages) ends the program before the first frame.
     StartPacing();
     while (!IsTrue(LoopFlags.QuitRequested)) {
         DoEvents();

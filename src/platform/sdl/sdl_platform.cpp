@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include "platform/sdl/quit_signals.h"
+
 #include "platform/scaling.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/precise_clock.h"
@@ -40,6 +42,7 @@ SdlPlatform::SdlPlatform() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // quit signals are ours (quit_signals.h)
     // With no desktop session only the console's own display is left to try.
     const bool desktop = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
     if (!desktop && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
@@ -267,7 +270,7 @@ std::vector<int> SdlPlatform::TakeMouseDowns() {
 }
 
 bool SdlPlatform::TakeCloseRequest() {
-    const bool r = closeRequested_;
+    const bool r = closeRequested_ || TakeQuitSignal();
     closeRequested_ = false;
     return r;
 }
