@@ -5,6 +5,7 @@
 #include "platform/scaling.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/precise_clock.h"
+#include "platform/sdl/x11_full_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -102,14 +103,18 @@ bool HasFrame(SDL_Window* window) {
 // which spares the renderer from making the window again.
 void SdlPlatform::RealiseWindow(bool fullScreen) {
     if (window_ || !created_) return;
-    Uint32 flags = SDL_WINDOW_SHOWN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
-                   (topmost_ ? SDL_WINDOW_ALWAYS_ON_TOP : 0);
-    window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientW_,
-                               clientH_, flags | SDL_WINDOW_OPENGL);
-    if (!window_)
-        window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientW_,
-                                   clientH_, flags);
+    // Full screen: a window of the desktop's size, shown once it has asked for the full-screen state.
+    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientW_, clientH_};
+    if (fullScreen && SDL_GetDisplayBounds(0, &area) != 0)
+        area = SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientW_, clientH_};
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (topmost_ ? SDL_WINDOW_ALWAYS_ON_TOP : 0);
+    window_ = SDL_CreateWindow(caption_.c_str(), area.x, area.y, area.w, area.h, flags | SDL_WINDOW_OPENGL);
+    if (!window_) window_ = SDL_CreateWindow(caption_.c_str(), area.x, area.y, area.w, area.h, flags);
     if (!window_) Fatal(std::string("cannot create the window: ") + SDL_GetError());
+    if (fullScreen && !AskFullScreenBeforeMapping(window_) &&
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Fatal(std::string("cannot switch to full screen: ") + SDL_GetError());
+    SDL_ShowWindow(window_);
     if (fullScreen) return;
     const uint32_t start = SDL_GetTicks();
     while (!HasFrame(window_) && SDL_GetTicks() - start < FrameExtentsWaitMs) {
