@@ -191,11 +191,11 @@ std::set<std::vector<uint32_t>> BarsOf(const ParsedMidi& m, int channel, bool ke
 }
 
 // Five songs of their own: each in its own key (its signature's tonic is the bass's first
-// note), and no drum bar (channel 10) nor accompaniment rhythm (channel 4's onsets in a bar)
-// turns up in two songs.
+// note), and no drum bar (channel 10), accompaniment rhythm (channel 4's onsets in a bar) or
+// pad rhythm (channel 2's) turns up in two songs.
 TEST(AssetgenSongs, SongsShareNoKeyDrumBarOrAccompanimentRhythm) {
     std::vector<std::pair<int, int>> keys; // (signature sharps, minor)
-    std::vector<std::set<std::vector<uint32_t>>> drums, comps;
+    std::vector<std::set<std::vector<uint32_t>>> drums, comps, pads;
     for (int stage = 1; stage <= 5; ++stage) {
         const ParsedMidi m = Load(stage);
         int sharps = 99, minor = -1, firstBass = -1;
@@ -215,6 +215,7 @@ TEST(AssetgenSongs, SongsShareNoKeyDrumBarOrAccompanimentRhythm) {
         keys.push_back({sharps, minor});
         drums.push_back(BarsOf(m, 9, true));
         comps.push_back(BarsOf(m, 3, false));
+        pads.push_back(BarsOf(m, 1, false));
         EXPECT_FALSE(comps.back().empty()) << "stage " << stage << " has no accompaniment";
     }
     for (size_t a = 0; a < keys.size(); ++a)
@@ -226,6 +227,9 @@ TEST(AssetgenSongs, SongsShareNoKeyDrumBarOrAccompanimentRhythm) {
             for (const auto& bar : comps[a])
                 EXPECT_FALSE(comps[b].count(bar))
                     << "stages " << a + 1 << " and " << b + 1 << " share an accompaniment rhythm";
+            for (const auto& bar : pads[a])
+                EXPECT_FALSE(pads[b].count(bar))
+                    << "stages " << a + 1 << " and " << b + 1 << " share a pad rhythm";
         }
 }
 

@@ -48,7 +48,7 @@ struct Groove {
 // Figures are 16 sixteenths over a bar; '-' holds the note before, '.' rests.
 // Bass: R root, O octave, F fifth, T the chord's third, S flat seventh, A a semitone below the
 // next bar's root. Accompaniment: 0 1 2 root, third, fifth; 3 4 5 the same an octave up;
-// c the triad; p a power chord (root and fifth, an octave down).
+// c the triad; p a power chord (root and fifth, an octave down). Pad: x strikes the chord.
 struct SongPlan {
     const char* Title;
     int Bpm;
@@ -63,6 +63,7 @@ struct SongPlan {
     int CrashKey;
     const char *BassMain, *BassBridge;
     const char *CompMain, *CompBridge;
+    const char* PadRhythm; // when the pad strikes its chord; always on the downbeat
     uint64_t Seed;
 };
 
@@ -82,7 +83,7 @@ constexpr SongPlan Plans[] = {
        {LowTom,    "..............XX"}}},
      Crash,
      "R.R.O.R.R.F.O.R.", "R-------F---O---",
-     "0.1.2.3.4.3.2.1.", "0---2---3---2---", 11},
+     "0.1.2.3.4.3.2.1.", "0---2---3---2---", "x---------------", 11},
     {"Tidal Wreckage", 150, 69, true, 0,
      {0, 5, 2, 6, 0, 5, 2, 6}, {3, 0, 5, 4, 3, 0, 5, 4}, {5, 5, 6, 6, 3, 3, 4, 4},
      62, -1, 95, 38, 27, 100, 96,
@@ -95,7 +96,7 @@ constexpr SongPlan Plans[] = {
      {{{Snare,     "........xoxoxxXX"}, {}, {}, {}}},
      Crash2,
      "R..R..R.O..R.F.A", "R.....R.F.....F.",
-     "..c...c...c...c.", "c.......c...c...", 22},
+     "..c...c...c...c.", "c.......c...c...", "x-------x-------", 22},
     {"Ember Reef", 156, 76, true, 1,
      {0, 6, 5, 6, 0, 6, 5, 4}, {5, 6, 0, 0, 3, 6, 4, 4}, {5, 5, 6, 6, 3, 3, 4, 4},
      30, 61, 50, 34, 29, 100, 84,
@@ -111,7 +112,7 @@ constexpr SongPlan Plans[] = {
        {FloorTom,  "..............XX"}}},
      Crash,
      "R.RRR.RRF.FFO.RR", "R---R---F---F---",
-     "p.ppp...p.ppp.p.", "p-------p-------", 33},
+     "p.ppp...p.ppp.p.", "p-------p-------", "x-------x---x---", 33},
     {"Iron Nocturne", 162, 72, true, -3,
      {0, 6, 5, 4, 0, 6, 5, 4}, {3, 4, 5, 6, 3, 4, 5, 4}, {5, 5, 3, 3, 1, 1, 4, 4},
      63, 81, 91, 39, 17, 66, 92,
@@ -127,7 +128,7 @@ constexpr SongPlan Plans[] = {
        {Snare,     "...............X"}}},
      China,
      "R.RR.RO.R.RF.RS.", "R-----R-----O---",
-     "c..c..c.c..c..c.", "c-----c-----c---", 44},
+     "c..c..c.c..c..c.", "c-----c-----c---", "x-----x-----x---", 44},
     {"Last Light Drift", 172, 67, true, -2,
      {0, 5, 3, 4, 0, 5, 3, 4}, {5, 6, 0, 3, 5, 6, 4, 4}, {3, 3, 5, 5, 6, 6, 4, 4},
      30, 29, 90, 39, 81, 92, 72,
@@ -140,7 +141,7 @@ constexpr SongPlan Plans[] = {
      {{{Snare,     "........xxxxxxxx"}, {HighTom,   "........x...x..."}, {LowTom,     "..........x...X."}, {}}},
      Crash2,
      "RRORRRORRRORFFOF", "R.R.R.R.O.O.O.O.",
-     "0102010201020102", "0..1..2..1..0...", 55},
+     "0102010201020102", "0..1..2..1..0...", "x---x---x---x---", 55},
 };
 // clang-format on
 

@@ -314,9 +314,13 @@ std::vector<uint8_t> ComposeStageSong(int stage) {
             const auto chord = h.ChordSemis(degree);
             const int root = rootOf(degree);
             const int nextRoot = bassBase + rootOf(degrees[static_cast<size_t>((bar + 1) % bars)]);
-            for (int s : chord)
-                pad.Note(at, Bar, PadCh, plan.Tonic - 12 + (s % 12 + 12) % 12,
-                         sec.Kind == Part::Bridge ? 64 : 52);
+            EachNote(plan.PadRhythm, [&](int i, int len, char) {
+                const uint32_t on = at + static_cast<uint32_t>(i) * Sixteenth;
+                const uint32_t dur = static_cast<uint32_t>(len) * Sixteenth - (i + len < 16 ? 10 : 0);
+                for (int s : chord)
+                    pad.Note(on, dur, PadCh, plan.Tonic - 12 + (s % 12 + 12) % 12,
+                             sec.Kind == Part::Bridge ? 64 : 52);
+            });
             BassBar(bass, at, quiet ? plan.BassBridge : plan.BassMain, bassBase + root, chord, nextRoot,
                     92 + lift);
             CompBar(comp, at, quiet ? plan.CompBridge : plan.CompMain, compBase + root, chord, 70 + lift);
