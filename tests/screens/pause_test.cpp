@@ -11,6 +11,7 @@ using gametest::CentredTextShown;
 using gametest::MusicLog;
 using screentest::ScreenTest;
 
+// A live game begun, with a score, for the screens that stand over it.
 class Pause : public ScreenTest {
   protected:
     void SetUp() override {
@@ -119,15 +120,8 @@ TEST_F(Pause, PadMovesOnNewPushesAndDecidesWithShotOne) {
     EXPECT_EQ(Clicks().size(), 6u) << "the sideways push on NO is silent";
 }
 
-class GameOver : public ScreenTest {
-  protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        plat.Clock = 5000;
-        BeginGame(PlaybackLive);
-        Player.Score = 1234;
-    }
-};
+// The game-over screen over the same frozen live game.
+class GameOver : public Pause {};
 
 // The closing curtain covers the playfield in 15 frames; until then every key is refused.
 TEST_F(GameOver, RefusesToCloseUntilTheCurtainHasClosed) {

@@ -5,10 +5,9 @@
 #include "game/render/frame.h"
 #include "game/render/gdi_text.h"
 #include "game/render/hud.h"
-#include "game/runtime/pacing.h"
 #include "game/runtime/present.h"
-#include "game/runtime/window.h"
 #include "game/screens/menu_input.h"
+#include "game/screens/screen_loop.h"
 #include "game/screens/select_sound.h"
 #include "game/session/loop_flags.h"
 #include "game/session/screen_effects.h"
@@ -47,12 +46,7 @@ void GameOverLoop() {
     FadeOutMusic(GameOverMusicFadeMs);
     StartFadeClose();
     LoopFlags.GameOverEnd = False16;
-    do {
-        DoEvents();
-        Draw();
-        HandleInput();
-        PaceFrame();
-    } while (!IsTrue(LoopFlags.GameOverEnd));
+    RunScreenLoop(nullptr, Draw, HandleInput, LoopFlags.GameOverEnd);
     ScreenEffects.ScrollStopped = False16;
 }
 

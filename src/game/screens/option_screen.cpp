@@ -7,13 +7,13 @@
 #include "game/render/gdi_text.h"
 #include "game/render/stars.h"
 #include "game/render/text.h"
-#include "game/runtime/pacing.h"
 #include "game/runtime/present.h"
 #include "game/runtime/window.h"
 #include "game/screens/cursor_repeat.h"
 #include "game/screens/key_names.h"
 #include "game/screens/menu_input.h"
 #include "game/screens/option_rows.h"
+#include "game/screens/screen_loop.h"
 #include "game/screens/screen_state.h"
 #include "game/screens/select_sound.h"
 #include "game/session/input_state.h"
@@ -28,22 +28,22 @@ constexpr uint32_t White = 16777215;
 constexpr uint32_t Cyan = 16776960;
 constexpr int32_t VolumeSteps = 6;
 
-int32_t& Row() {
+int32_t& Item() {
     return Screens.OptionCursor;
 }
 
 bool OnAssignmentRow() {
-    return Row() >= OptionShot1 && Row() <= OptionBomb;
+    return Item() >= OptionShot1 && Item() <= OptionBomb;
 }
 
 int32_t& AssignedKey() {
     SettingsState& s = Settings;
-    return Row() == OptionShot1 ? s.KeyShot1 : Row() == OptionShot2 ? s.KeyShot2 : s.KeyBomb;
+    return Item() == OptionShot1 ? s.KeyShot1 : Item() == OptionShot2 ? s.KeyShot2 : s.KeyBomb;
 }
 
 int32_t& AssignedButton() {
     SettingsState& s = Settings;
-    return Row() == OptionShot1 ? s.PadShot1 : Row() == OptionShot2 ? s.PadShot2 : s.PadBomb;
+    return Item() == OptionShot1 ? s.PadShot1 : Item() == OptionShot2 ? s.PadShot2 : s.PadBomb;
 }
 
 // Every setting of the screen back to the settings file's defaults; the games-started count stays.
@@ -98,12 +98,12 @@ void ReadButtonsOfRow(MenuInput& in) {
 void Move(int32_t step) {
     if (!CursorRepeatStep(Screens.CursorRepeat)) return;
     PlaySelectSound();
-    Row() = WrapCursor(Row(), step, OptionScreenMode, OptionLast);
+    Item() = WrapCursor(Item(), step, OptionScreenMode, OptionLast);
 }
 
 void Decide() {
     SettingsState& s = Settings;
-    switch (Row()) {
+    switch (Item()) {
     case OptionScreenMode:
         PlaySelectSound();
         s.WindowedNextStart = s.WindowedNextStart == 0 ? 1 : 0;
@@ -141,9 +141,9 @@ void HandleInput() {
     else if (in.Down)
         Move(1);
     else if (in.Sideways) {
-        if (Row() != OptionExit) {
+        if (Item() != OptionExit) {
             PlaySelectSound();
-            Row() = OptionExit;
+            Item() = OptionExit;
         }
     } else if (in.Decide)
         Decide();
@@ -163,7 +163,7 @@ std::string Buttons(int32_t pad, int32_t key) {
 }
 
 void DrawHelp() {
-    const OptionRow& row = OptionRows[Row()];
+    const OptionRow& row = OptionRows[Item()];
     const GdiFont& font = GdiFonts.MenuFont;
     if (*row.Caption) DrawGdiText(0, 416, row.Caption, White, font);
     if (*row.Second) DrawGdiText(0, 432, row.Second, White, font);
@@ -190,7 +190,7 @@ void Draw() {
     DrawTopBox();
     DrawBottomPanel();
     DrawText(180, 16, "OPTION", TextStyle1, AlignCentre);
-    const int32_t y = OptionRowY(Row());
+    const int32_t y = OptionRowY(Item());
     DrawText(180, y, "9::::::::::::::::::::::::::;", GlyphSet10, AlignCentre);
     DrawCursor(2, static_cast<float>(y - 8));
     DrawHelp();
@@ -217,15 +217,9 @@ std::string OptionSettingLine(int32_t cursor) {
 
 void OptionLoop() {
     StartFadeOpen();
-    Row() = OptionExit;
+    Item() = OptionExit;
     LoopFlags.OptionEnd = False16;
-    do {
-        DoEvents();
-        UpdateStars();
-        Draw();
-        HandleInput();
-        PaceFrame();
-    } while (!IsTrue(LoopFlags.OptionEnd));
+    RunScreenLoop(UpdateStars, Draw, HandleInput, LoopFlags.OptionEnd);
 }
 
 } // namespace md

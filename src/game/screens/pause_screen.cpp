@@ -4,11 +4,10 @@
 #include "game/render/frame.h"
 #include "game/render/hud.h"
 #include "game/render/text.h"
-#include "game/runtime/pacing.h"
 #include "game/runtime/present.h"
-#include "game/runtime/window.h"
 #include "game/screens/cursor_repeat.h"
 #include "game/screens/menu_input.h"
+#include "game/screens/screen_loop.h"
 #include "game/screens/screen_state.h"
 #include "game/screens/select_sound.h"
 #include "game/session/game_flow.h"
@@ -77,6 +76,11 @@ void Act(const MenuInput& in) {
     }
 }
 
+void HandleInput() {
+    const MenuInput in = ReadPauseInput();
+    if (!IsTrue(LoopFlags.QuitRequested)) Act(in);
+}
+
 void Draw() {
     const ScreenState& s = Screens;
     const bool menu = IsTrue(s.PauseMainMenu);
@@ -108,13 +112,7 @@ void PauseLoop() {
     s.PauseCursor = PauseContinue;
     s.PauseMainMenu = True16;
     s.ConfirmCursor = ConfirmNo;
-    do {
-        DoEvents();
-        Draw();
-        const MenuInput in = ReadPauseInput();
-        if (!IsTrue(LoopFlags.QuitRequested)) Act(in);
-        PaceFrame();
-    } while (!IsTrue(LoopFlags.PauseEnd));
+    RunScreenLoop(nullptr, Draw, HandleInput, LoopFlags.PauseEnd);
     ScreenEffects.ScrollStopped = False16;
 }
 

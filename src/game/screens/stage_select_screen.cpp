@@ -8,11 +8,10 @@
 #include "game/render/gdi_text.h"
 #include "game/render/stars.h"
 #include "game/render/text.h"
-#include "game/runtime/pacing.h"
 #include "game/runtime/present.h"
-#include "game/runtime/window.h"
 #include "game/screens/cursor_repeat.h"
 #include "game/screens/menu_input.h"
+#include "game/screens/screen_loop.h"
 #include "game/screens/screen_state.h"
 #include "game/screens/select_sound.h"
 #include "game/session/game_flow.h"
@@ -103,13 +102,7 @@ void StageSelectLoop() {
     LoopFlags.StageSelectEnd = False16;
     Choice() = StageSelectAll;
     Bomb.BombIsManual = 0;
-    do {
-        DoEvents();
-        UpdateStars();
-        Draw();
-        HandleInput();
-        PaceFrame();
-    } while (!IsTrue(LoopFlags.StageSelectEnd));
+    RunScreenLoop(UpdateStars, Draw, HandleInput, LoopFlags.StageSelectEnd);
 }
 
 } // namespace md
