@@ -23,7 +23,7 @@ class ScreenTest : public gametest::GameTest {
     // What happens at the start of a frame (before its events are read), by frame number from 0.
     std::map<int, std::function<void()>> script;
     int frame = -1;
-    // Frames that run past this end the test: a loop that does not end.
+    // A frame past this one fails the test and ends every loop.
     int lastFrame = 3000;
 
     void SetUp() override {
@@ -47,7 +47,11 @@ class ScreenTest : public gametest::GameTest {
         mixer.SetCallLog(true);
         plat.OnPump = [this](platform::HeadlessPlatform&, int) {
             ++frame;
-            ASSERT_LE(frame, lastFrame) << "the screen did not end";
+            if (frame > lastFrame) { // a loop that does not end: fail, and end every loop
+                if (frame == lastFrame + 1) ADD_FAILURE() << "the screen did not end";
+                md::RequestQuitAll();
+                return;
+            }
             const auto it = script.find(frame);
             if (it != script.end()) it->second();
         };
