@@ -30,7 +30,7 @@
 namespace {
 
 constexpr int WarmUpFrames = 40;
-constexpr int GameWarmUpFrames = 160; // the title, stage select, the stage's loading and a second of play
+constexpr int GameWarmUpFrames = 160;   // the title, stage select, the stage's loading and a second of play
 constexpr int EnterFrames[] = {10, 40}; // Enter on the title, then on stage select
 constexpr uint32_t FrameMs = 25;
 
@@ -65,7 +65,11 @@ class CountingPlatform : public platform::SdlPlatform {
         if (!md::Startup.InitDone || Result >= 0) return;
         ++Frames;
         for (int f : EnterFrames)
-            if (Frames == f) pending_.insert(pending_.end(), {{md::KeyEnter, true}, {md::KeyEnter, false}});
+            if (Frames == f)
+                pending_.insert(pending_.end(), {
+                                                    {md::KeyEnter, true },
+                                                    {md::KeyEnter, false}
+                });
         if (Frames == GameWarmUpFrames) {
             StageFrameAtStart = md::StageTimeline.StageFrame;
             Span.Start();
