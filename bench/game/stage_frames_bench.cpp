@@ -48,17 +48,6 @@ const fs::path& DataCopy() {
 
 platform::HeadlessPlatform plat;
 
-// Silent music exports: a stage start only asks whether a song plays.
-int32_t NoSong() {
-    return 0;
-}
-int32_t NoSongFile(const char*) {
-    return 0;
-}
-int32_t NoSongValue(int32_t) {
-    return 0;
-}
-
 // The headless platform, silent music and the display of the screen depth, with the sheets.
 void SetUpDisplay(bool windowed) {
     plat = platform::HeadlessPlatform{};
@@ -68,7 +57,7 @@ void SetUpDisplay(bool windowed) {
     Settings = SettingsState{};
     Settings.Windowed = windowed ? 1 : 0;
     Settings.BgmVolume = 0;
-    UseMusicExportsForTests({NoSongFile, NoSong, NoSong, NoSongValue, NoSongValue, NoSongValue, NoSong});
+    UseSilentMusic();
     Display = DisplayState{};
     Display.DisplayBitsPerPixel = windowed ? 32 : 16;
     Display.BackSurface = platform::CreateSurface(windowed ? 360 : 640, 480, Display.DisplayBitsPerPixel);

@@ -3,8 +3,10 @@
 #include "enemy_fixture.h"
 
 #include "game/bool16.h"
+#include "game/enemy_weapons/enemy_weapons.h"
 #include "game/objects/geometry.h"
 #include "game/session/game_flow.h"
+#include "game/session/player_state.h"
 
 using namespace md;
 using enemytest::EnemyTest;
@@ -167,4 +169,33 @@ TEST_F(MovementPatternTest, PlayfieldLimitsRemoveOnlyRecordsWhollyOutside) {
     Updates(1);
     EXPECT_TRUE(IsTrue(Enemy(0).Dead)) << "a pattern number without a pattern";
     EXPECT_FALSE(IsTrue(Enemy(0).Flash)) << "the hit flash lasts until the next update";
+}
+
+TEST_F(MovementPatternTest, HomingCraftTurnsAwayAtOnceWhenThePlayerIsLost) {
+    CreateEnemy(-72, 0, 180, 0, EntryTop);
+    Updates(2);
+    EXPECT_EQ(Enemy(0).State[0], 1);
+    EXPECT_FALSE(IsTrue(Enemy(0).GunsHeld));
+    Player.PlayerEntering = True16; // a ship was lost: well within the first 120 frames
+    const float y = Enemy(0).Y;
+    Updates(1);
+    EXPECT_EQ(Enemy(0).State[0], 2);
+    EXPECT_EQ(Enemy(0).Work[3], -480) << "its new target lies above the playfield";
+    EXPECT_TRUE(IsTrue(Enemy(0).GunsHeld));
+    EXPECT_EQ(Enemy(0).Y, y) << "no homing step in that frame";
+}
+
+TEST_F(MovementPatternTest, RadialCraftFiresOneVolleyAndNeverAgain) {
+    Enemies.SpawnArg1 = 5;
+    Enemies.SpawnArg2 = 60;
+    CreateEnemy(-92, 0, 90, 0, EntryTop);
+    int32_t volleys = 0;
+    for (int frame = 0; frame < 400 && !IsTrue(Enemy(0).Dead); ++frame) {
+        UpdateEnemyShips();
+        FireEnemyGuns();
+        UpdatePatterns();
+        if (EnemyBulletCount() > 0) ++volleys;
+        Pools.EnemyBulletList.clear(); // count each frame's new bullets only
+    }
+    EXPECT_EQ(volleys, 1);
 }

@@ -1,7 +1,9 @@
 #include "enemy_fixture.h"
 
+#include "game/collisions/collisions.h"
 #include "game/objects/geometry.h"
 #include "game/objects/moves.h"
+#include "game/session/player_state.h"
 
 #include <vector>
 
@@ -145,4 +147,15 @@ TEST_F(PatternListTest, BurstEmitterEndsWhenItsOwnerIsDestroyed) {
     Enemy(0).HitPoints = 0;
     UpdatePatterns();
     EXPECT_EQ(PatternCount(), 0);
+}
+
+TEST_F(PatternListTest, CollisionPassDestroysTheBodysPartsInTheSamePassWithoutScore) {
+    CreateEnemy(-90, 2, 180, 0, EntryTop);
+    Player.ScoreRate = 100;
+    Enemy(0).HitPoints = 0; // the body was shot down
+    UpdateCollisions();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Enemy(i).HitPoints, -9999999) << i;
+    EXPECT_EQ(Enemy(0).Pattern, -95);
+    EXPECT_EQ(Enemy(1).Pattern, -99);
+    EXPECT_EQ(Player.Score, 22000) << "the body's 10 x 2200; the parts score 0";
 }

@@ -54,17 +54,6 @@ struct RunState {
 };
 RunState Run;
 
-// Silent music exports: the simulator plays no sound.
-int32_t NoSong() {
-    return 0;
-}
-int32_t NoSongFile(const char*) {
-    return 0;
-}
-int32_t NoSongValue(int32_t) {
-    return 0;
-}
-
 void SimGameOver() {
     if (GameDriver.AllCleared == 0) Run.GameOver = true;
     LoopFlags.PlayEnd = True16;
@@ -79,7 +68,7 @@ void SetUpGame(const SimOptions& o, platform::HeadlessPlatform& plat) {
     Settings.Windowed = 1;
     Settings.BgmVolume = 0;
     Settings.SeVolume = 0;
-    UseMusicExportsForTests({NoSongFile, NoSong, NoSong, NoSongValue, NoSongValue, NoSongValue, NoSong});
+    UseSilentMusic();
     Display = DisplayState{};
     Display.DisplayBitsPerPixel = 32;
     Display.BackSurface = platform::CreateSurface(360, 480, 32);

@@ -81,6 +81,22 @@ void FadeOutMusic(int32_t milliseconds) {
     if (mt.MTIsPlay() != 0) mt.MTFadeOut(milliseconds);
 }
 
+namespace {
+int32_t NoSong() {
+    return 0;
+}
+int32_t NoSongFile(const char*) {
+    return 0;
+}
+int32_t NoSongValue(int32_t) {
+    return 0;
+}
+} // namespace
+
+void UseSilentMusic() {
+    UseMusicExportsForTests({NoSongFile, NoSong, NoSong, NoSongValue, NoSongValue, NoSongValue, NoSong});
+}
+
 void UseMusicExportsForTests(const MusicExports& exports) {
     ResetMusicBindingForTests();
     MusicBinding.Exports = exports;

@@ -41,6 +41,8 @@ void StopMusic();
 void FadeOutMusic(int32_t milliseconds);
 
 // Tests: the calls go to these functions instead of the library.
+// Exports that play nothing and never open the library (the simulator, benchmarks).
+void UseSilentMusic();
 void UseMusicExportsForTests(const MusicExports& exports);
 // Tests: forgets the binding (and closes the library), so the next call binds again.
 void ResetMusicBindingForTests();

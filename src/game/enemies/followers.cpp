@@ -15,26 +15,31 @@ namespace {
 
 enum : int32_t { NotFound = 0, Alive = 1 };
 
-const ShipRecord& LeaderAt(int32_t index) {
-    return Pools.EnemyShipList[static_cast<std::size_t>(index)];
+// The follower's leader (serial in Work(0)) while it lives. A leader gone sets the follower's
+// Dead; a destroyed one leaves that to the caller, which gets nullptr and destroyed = true.
+const ShipRecord* LiveLeader(ShipRecord& s, bool& destroyed) {
+    int32_t index = 0;
+    const int32_t found = FindEnemyBySerial(static_cast<int32_t>(s.Work[0]), index);
+    destroyed = found != NotFound && found != Alive;
+    if (found == NotFound) s.Dead = True16;
+    return found == Alive ? &Pools.EnemyShipList[static_cast<std::size_t>(index)] : nullptr;
+}
+
+// Hit points 0 and no score: the next collision pass destroys the follower.
+void DieWithoutScore(ShipRecord& s) {
+    s.HitPoints = 0;
+    s.ScoreValue = 0;
 }
 
 } // namespace
 
 void PatternPart(ShipRecord& s) {
     auto& w = s.Work;
-    int32_t index = 0;
-    const int32_t found = FindEnemyBySerial(static_cast<int32_t>(w[0]), index);
-    if (found == NotFound) {
-        s.Dead = True16;
-        return;
-    }
-    if (found != Alive) {
-        s.HitPoints = 0;
-        s.ScoreValue = 0;
-        return;
-    }
-    const ShipRecord& body = LeaderAt(index);
+    bool destroyed = false;
+    const ShipRecord* leader = LiveLeader(s, destroyed);
+    if (destroyed) DieWithoutScore(s);
+    if (leader == nullptr) return;
+    const ShipRecord& body = *leader;
     if (s.State[0] == 0) {
         s.State[0] = 1;
         s.StayOffscreen = True16;
@@ -48,22 +53,16 @@ void PatternPart(ShipRecord& s) {
 
 void PatternSatellite(ShipRecord& s) {
     auto& w = s.Work;
-    int32_t index = 0;
-    const int32_t found = FindEnemyBySerial(static_cast<int32_t>(w[0]), index);
-    if (found == NotFound) {
-        s.Dead = True16;
-        return;
-    }
-    if (found != Alive) {
-        if (s.State[2] != 0) {
+    bool destroyed = false;
+    const ShipRecord* found = LiveLeader(s, destroyed);
+    if (destroyed) {
+        if (s.State[2] != 0)
             SetMotion(s, s.State[2]);
-        } else {
-            s.HitPoints = 0;
-            s.ScoreValue = 0;
-        }
-        return;
+        else
+            DieWithoutScore(s);
     }
-    const ShipRecord& leader = LeaderAt(index);
+    if (found == nullptr) return;
+    const ShipRecord& leader = *found;
     if (s.State[0] == 0) {
         s.State[0] = 1;
         s.StayOffscreen = True16;
