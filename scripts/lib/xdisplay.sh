@@ -16,3 +16,10 @@ start_xdisplay() {
   pids+=($!)
   sleep 0.3
 }
+
+# Lit pixels per 1000 in a rectangle (x y w h in playfield pixels) of a full-screen screenshot of
+# 1280 x 1024, where the 640 x 480 picture is shown doubled: playfield_lit_share SHOT X Y W H.
+playfield_lit_share() {
+  convert "$1" -crop "$(($4 * 2))x$(($5 * 2))+$((280 + $2 * 2))+$((32 + $3 * 2))" +repage \
+    -fill white +opaque black -colorspace gray -format '%[fx:round(mean*1000)]' info:
+}

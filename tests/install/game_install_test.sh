@@ -41,8 +41,16 @@ game=$!
 pids+=($game)
 window=$(timeout 10 xdotool search --sync --class moonlite | head -n 1) || {
   cat "$work/game.err"; fail "no window appeared"; }
-sleep 1.5
+# The title screen, drawn from the installed Data: its menu box is filled all over.
+box=0
+for _ in $(seq 40); do
+  import -window root -depth 8 "$work/shot.png"
+  box=$(playfield_lit_share "$work/shot.png" 96 320 168 96)
+  [ "$box" -ge 950 ] && break
+  sleep 0.1
+done
 kill -0 "$game" 2>/dev/null || { cat "$work/game.err"; fail "the installed program ended by itself"; }
+[ "$box" -ge 950 ] || fail "no title screen (menu box lit $box/1000)"
 xdotool key --window "$window" F12
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the installed program did not end on F12"
@@ -51,4 +59,4 @@ wait "$game" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/game.err"; fail "exit status $status"; }
 find "$work/stage" -printf '%p %s %T@ %m\n' | sort >"$work/after"
 diff "$work/before" "$work/after" || fail "the program changed its installation"
-echo "ok: the installed program ran from its own location, ended on F12 and wrote nothing there"
+echo "ok: the installed program showed its title from its own Data, ended on F12 and wrote nothing in its installation"
