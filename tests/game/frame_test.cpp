@@ -155,7 +155,7 @@ TEST_F(Frame, PlayerMarkerAlternatesWithFrameParityAtTheShipsCentreWithoutVertic
     for (bool windowed : {true, false}) {
         UseScreenMode(windowed);
         Settings.Windowed = windowed ? 1 : 0;
-        Display.ShakeOffset = PixelOffset{3, 2};
+        ScreenEffects.ShakeOffset = PixelOffset{3, 2};
         ShipRecord ship{};
         ship.X = 50.7f;
         ship.Y = 60.2f;
@@ -191,12 +191,13 @@ TEST_F(Frame, CurtainClosesInThirtyFramesToRowSevenAndOpensInEight) {
     for (bool windowed : {true, false}) {
         UseScreenMode(windowed);
         Settings.Windowed = windowed ? 1 : 0;
-        Display.ShakeOffset = PixelOffset{3, 2};
+        ScreenEffects.ShakeOffset = PixelOffset{3, 2};
         const int left = windowed ? 0 : 143;
         StartFadeClose();
         std::vector<int> rows;
         for (int frame = 0; frame < 30; ++frame) {
             platform::FillSurface(Display.BackSurface, 0);
+            StepFade();
             DrawFadeCurtain();
             rows.push_back(CurtainRow(left));
             // 6 x 30 tiles cover the playfield.
@@ -209,6 +210,7 @@ TEST_F(Frame, CurtainClosesInThirtyFramesToRowSevenAndOpensInEight) {
         rows.clear();
         for (int frame = 0; frame < 10; ++frame) {
             platform::FillSurface(Display.BackSurface, 0);
+            StepFade();
             DrawFadeCurtain();
             rows.push_back(CurtainRow(left));
         }
@@ -225,16 +227,18 @@ TEST_F(Frame, ShakeRunsDownFromItsCounterWithTwoDrawsPerFrameAndEndsAtZero) {
     SeedGenerator(g, 777);
     ScreenEffects.ShakeCounter = 5;
     for (int n = 4; n >= 0; --n) {
+        StepGameFrameEffects();
         DrawGameFrame();
         const float nf = static_cast<float>(n);
         const int32_t x = static_cast<int32_t>(std::nearbyint(NextFloat(g) * nf - nf / 2));
         const int32_t y = static_cast<int32_t>(std::nearbyint(NextFloat(g) * nf - nf / 2));
-        EXPECT_EQ(Display.ShakeOffset.X, x) << n;
-        EXPECT_EQ(Display.ShakeOffset.Y, y) << n;
+        EXPECT_EQ(ScreenEffects.ShakeOffset.X, x) << n;
+        EXPECT_EQ(ScreenEffects.ShakeOffset.Y, y) << n;
         EXPECT_LE(std::abs(x), (n + 1) / 2);
     }
-    EXPECT_EQ(Display.ShakeOffset.X, 0);
-    EXPECT_EQ(Display.ShakeOffset.Y, 0);
+    EXPECT_EQ(ScreenEffects.ShakeOffset.X, 0);
+    EXPECT_EQ(ScreenEffects.ShakeOffset.Y, 0);
+    StepGameFrameEffects();
     DrawGameFrame();
     EXPECT_EQ(Rnd(), NextFloat(g)) << "no draws once the shake is over";
 
@@ -246,13 +250,42 @@ TEST_F(Frame, ShakeRunsDownFromItsCounterWithTwoDrawsPerFrameAndEndsAtZero) {
         UseScreenMode(windowed);
         Settings.Windowed = windowed ? 1 : 0;
         ScreenEffects.ShakeCounter = 0;
-        Display.ShakeOffset = PixelOffset{2, 3};
+        ScreenEffects.ShakeOffset = PixelOffset{2, 3};
+        StepGameFrameEffects();
         DrawGameFrame();
         const int x = windowed ? 10 : 10 + 140 + 2, y = windowed ? 20 : 23;
         EXPECT_EQ(platform::GetPixel(Display.BackSurface, x, y), rendertest::CoordinatePixel(252, 6))
             << windowed;
     }
-    EXPECT_EQ(Display.ShakeOffset.X, 2);
+    EXPECT_EQ(ScreenEffects.ShakeOffset.X, 2);
+}
+
+TEST_F(Frame, DrawingLeavesTheGameAsItWasAndMayNotDrawRandomNumbers) {
+    BeginGame(PlaybackReplay);
+    ScreenEffects.ShakeCounter = 6;
+    ScreenEffects.ScreenFlash = True16;
+    StepGameFrameEffects();
+    const ScreenEffectsState before = ScreenEffects;
+    const RandomGenerator generator = Random.Game;
+    DrawGameFrame();
+    EXPECT_EQ(Random.Game.State, generator.State);
+    EXPECT_EQ(ScreenEffects.ShakeCounter, before.ShakeCounter);
+    EXPECT_EQ(ScreenEffects.ScrollY, before.ScrollY);
+    EXPECT_EQ(ScreenEffects.LabelBlink, before.LabelBlink);
+    EXPECT_EQ(ScreenEffects.FadeLevel, before.FadeLevel);
+    EXPECT_EQ(ScreenEffects.FadeActive, before.FadeActive);
+    EXPECT_EQ(ScreenEffects.ScreenFlash, before.ScreenFlash);
+
+    platform::SetFatalThrowsForTests(true);
+    EXPECT_THROW(
+        {
+            const NoGameDraws drawing;
+            Rnd();
+        },
+        platform::FatalError);
+    platform::SetFatalThrowsForTests(false);
+    EXPECT_EQ(Random.DrawingDepth, 0);
+    Rnd(); // outside drawing, a draw is fine
 }
 
 TEST_F(Frame, ScrollMovesUpByItsSpeedPlusOneAndWrapsBelowZeroTo480) {
@@ -265,7 +298,7 @@ TEST_F(Frame, ScrollMovesUpByItsSpeedPlusOneAndWrapsBelowZeroTo480) {
         ScreenEffects.ScrollY = row.Y;
         ScreenEffects.ScrollSpeed = row.Speed;
         ScreenEffects.ScrollStopped = Bool16(row.Stopped);
-        DrawBackground();
+        StepBackground();
         EXPECT_EQ(ScreenEffects.ScrollY, row.After) << row.Y << " " << row.Speed;
     }
 }
@@ -275,11 +308,12 @@ TEST_F(Frame, BackgroundFlashesForOnePassAndFullScreenHasBorderBars) {
     for (bool windowed : {true, false}) {
         UseScreenMode(windowed);
         Settings.Windowed = windowed ? 1 : 0;
-        Display.ShakeOffset = PixelOffset{-2, 0};
+        ScreenEffects.ShakeOffset = PixelOffset{-2, 0};
         const auto at = [](int x) {
             return platform::UnmapColour(32, platform::GetPixel(Display.BackSurface, x, 200));
         };
         ScreenEffects.ScreenFlash = True16;
+        StepBackground();
         DrawBackground();
         EXPECT_FALSE(IsTrue(ScreenEffects.ScreenFlash));
         if (windowed) {
@@ -289,6 +323,7 @@ TEST_F(Frame, BackgroundFlashesForOnePassAndFullScreenHasBorderBars) {
             for (int x : {134, 137, 138, 497, 498, 501}) EXPECT_EQ(at(x), white) << x;
             for (int x : {133, 502}) EXPECT_EQ(at(x), 0u) << x;
         }
+        StepBackground();
         DrawBackground();
         if (windowed) {
             EXPECT_EQ(at(0), 0u);

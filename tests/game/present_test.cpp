@@ -137,7 +137,7 @@ TEST_F(Present, LoadingScreenIsTheClearedSurfaceWithItsLineAtTheBottomRight) {
     for (bool windowed : {true, false}) {
         UseScreenMode(windowed);
         Settings.Windowed = windowed ? 1 : 0;
-        Display.ShakeOffset = PixelOffset{3, 2}; // the loading screen never shakes
+        ScreenEffects.ShakeOffset = PixelOffset{3, 2}; // the loading screen never shakes
         platform::FillSurface(Display.BackSurface, 0x123456);
         const int presents = plat.PresentCount;
         ShowLoadingScreen();
@@ -183,10 +183,11 @@ TEST_F(Present, FullScreenBandHoldsEverythingTheFrameDrew) {
     plat.SetFullScreenState();
     for (bool margins : {false, true})
         for (int32_t shake : {-34, 0, 34}) {
-            Display.ShakeOffset = PixelOffset{shake, 0};
+            ScreenEffects.ShakeOffset = PixelOffset{shake, 0};
             DrawBackground();
             DrawObjects();
             DrawHud();
+            StepFade();
             DrawFadeCurtain();
             if (margins) {
                 DrawText(-140, 100, "LEFT", TextStyle0, AlignLeft);

@@ -33,7 +33,7 @@ TEST_F(StageFlow, InitStageClearsTheStageAndSeedsItFromTheClock) {
     BossState.BossDefeated = True16;
     GameDriver.StageClearShown = True16;
     ScreenEffects = ScreenEffectsState{5, True16, 200, 3, True16, 17};
-    Display.ShakeOffset = PixelOffset{2, -1};
+    ScreenEffects.ShakeOffset = PixelOffset{2, -1};
     Player.ScoreRate = 900;
     Player.Score = 4321;
     Player.Lives = 1;
@@ -54,7 +54,7 @@ TEST_F(StageFlow, InitStageClearsTheStageAndSeedsItFromTheClock) {
     EXPECT_EQ(ScreenEffects.ScrollSpeed, 0.0f);
     EXPECT_FALSE(IsTrue(ScreenEffects.ScrollStopped));
     EXPECT_EQ(ScreenEffects.LabelBlink, 0);
-    EXPECT_EQ(Display.ShakeOffset.X, 0);
+    EXPECT_EQ(ScreenEffects.ShakeOffset.X, 0);
     EXPECT_EQ(Player.ScoreRate, 100);
     EXPECT_EQ(ReplayStream.ReplayLength, 0);
     EXPECT_FLOAT_EQ(EnemyWeapons.BulletSpeedFactor, 1.2f);

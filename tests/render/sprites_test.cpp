@@ -124,7 +124,7 @@ TEST_F(SpritesTest, FullScreenOffsetAndShake) {
     rendertest::UseScreenMode(false);
     Display.SpriteSheets[Sheet] = platform::CreateSurface(32, 32, 16);
     platform::FillSurface(Display.SpriteSheets[Sheet], 0x1234);
-    Display.ShakeOffset = {3, -2};
+    ScreenEffects.ShakeOffset = {3, -2};
     ShipRecord s{};
     s.SheetIndex = Sheet;
     s.FramesPerRow = 1;
@@ -152,7 +152,7 @@ TEST_F(SpritesTest, FullScreenOffsetAndShake) {
     rendertest::UseScreenMode(true);
     Display.SpriteSheets[Sheet] = platform::CreateSurface(32, 32, 32);
     platform::FillSurface(Display.SpriteSheets[Sheet], 0x123456);
-    Display.ShakeOffset = {3, -2};
+    ScreenEffects.ShakeOffset = {3, -2};
     s.X = 10;
     DrawShipSprite(s);
     EXPECT_EQ(platform::GetPixel(Display.BackSurface, 10, 40), 0x123456u);
@@ -198,7 +198,7 @@ TEST_F(SpritesTest, DrawCursorAnimatesOneStepPerCallAndDrawsAtItsPlace) {
     rendertest::UseScreenMode(false);
     Display.SpriteSheets[Sheet] = platform::CreateSurface(128, 96, 16);
     platform::FillSurface(Display.SpriteSheets[Sheet], 0x1234);
-    Display.ShakeOffset = {3, -2};
+    ScreenEffects.ShakeOffset = {3, -2};
     DrawCursor(2, 120);
     EXPECT_EQ(platform::GetPixel(Display.BackSurface, 142, 120), 0x1234u);
     EXPECT_EQ(platform::GetPixel(Display.BackSurface, 141, 120), 0u);

@@ -77,7 +77,7 @@ void ResetStageValues() {
     Player.EnemyFireHold = 0;
     GameFlow.LapLevel = std::min(GameFlow.Lap, 1);
 
-    Display.ShakeOffset = PixelOffset{};
+    ScreenEffects.ShakeOffset = PixelOffset{};
     ScreenEffects.ShakeCounter = 0;
     ScreenEffects.ScrollSpeed = 0;
     ScreenEffects.ScreenFlash = False16;
@@ -171,6 +171,7 @@ bool RunGameFrame() {
     CompactPools();
     UpdateStars();
     AnimateAll();
+    StepGameFrameEffects();
     if (!IsTrue(Simulator.SimNoDrawing)) {
         DrawGameFrame();
         PresentFrame();

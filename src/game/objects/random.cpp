@@ -1,5 +1,7 @@
 #include "game/objects/random.h"
 
+#include "game/objects/checks.h"
+
 namespace md {
 
 RandomState Random;
@@ -30,6 +32,7 @@ float NextFloat(RandomGenerator& g) {
 }
 
 float Rnd() {
+    if (Random.DrawingDepth > 0) GameFault("a draw from the game's random generator while a frame is drawn");
     return NextFloat(Random.Game);
 }
 

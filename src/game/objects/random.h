@@ -22,6 +22,7 @@ float NextFloat(RandomGenerator& g);
 
 struct RandomState {
     RandomGenerator Game;
+    int32_t DrawingDepth = 0; // NoGameDraws scopes open: a frame is being drawn
 };
 
 extern RandomState Random;
@@ -30,6 +31,16 @@ extern RandomState Random;
 float Rnd();
 // Restarts the game generator (callers pass the negated seed).
 void ReseedRandom(int32_t value);
+
+// Marks the drawing of a frame: a draw from the game generator meanwhile is a fault (fatal in
+// checked builds), because a run that draws no frames would then play a different game.
+class NoGameDraws {
+  public:
+    NoGameDraws() { Random.DrawingDepth += 1; }
+    ~NoGameDraws() { Random.DrawingDepth -= 1; }
+    NoGameDraws(const NoGameDraws&) = delete;
+    NoGameDraws& operator=(const NoGameDraws&) = delete;
+};
 
 // The game seeds with the negated clock or stage seed; this negation wraps at the most negative
 // value instead of overflowing.

@@ -15,7 +15,7 @@ int PlayfieldOffsetX() {
 platform::ColumnBand LitColumns() {
     const int width = Display.BackSurface.Width;
     if (Settings.Windowed != 0) return platform::ColumnBand{0, width};
-    const int32_t sx = Display.ShakeOffset.X;
+    const int32_t sx = ScreenEffects.ShakeOffset.X;
     platform::ColumnBand band{136 + std::min(sx, 0), 504 + std::max(sx, 0)};
     const platform::ColumnBand& more = Display.Widened;
     if (more.Right > more.Left) {

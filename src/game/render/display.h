@@ -1,6 +1,7 @@
 // The drawing surfaces: the frame being composed, the font sheet and the sprite sheets.
 #pragma once
 
+#include "game/session/screen_effects.h" // PixelOffset
 #include "platform/surface.h"
 
 #include <array>
@@ -10,11 +11,6 @@ namespace md {
 
 inline constexpr int SpriteSheetCount = 17;
 
-struct PixelOffset {
-    int32_t X = 0;
-    int32_t Y = 0;
-};
-
 struct DisplayState {
     platform::Surface BackSurface; // 360 x 480 in a window, 640 x 480 in full screen
     platform::Surface FontSurface;
@@ -22,7 +18,6 @@ struct DisplayState {
     std::array<int32_t, SpriteSheetCount> SheetHeights{};
     int32_t DisplayBitsPerPixel = 32;
     platform::Rect PlayfieldRect{0, 0, 360, 480};
-    PixelOffset ShakeOffset;      // this frame's screen shake; sprites add it in full screen only
     platform::ColumnBand Widened; // columns lit this frame outside the usual band (none when empty)
 };
 

@@ -1,5 +1,6 @@
 #include "game/render/fade.h"
 
+#include "game/objects/random.h"
 #include "game/render/display.h"
 #include "game/session/screen_effects.h"
 
@@ -14,24 +15,16 @@ constexpr int32_t TileHeight = 16;
 } // namespace
 
 void DrawFadeCurtain() {
-    ScreenEffectsState& fx = ScreenEffects;
-    if (!IsTrue(fx.FadeActive)) return;
-    const bool opening = fx.FadeOpening != 0;
-    const int32_t row = opening ? fx.FadeLevel : fx.FadeLevel / 2;
+    const int32_t row = ScreenEffects.CurtainRow;
+    if (row < 0) return;
+    const NoGameDraws drawing;
     const platform::Rect tile{TileColumn, TileHeight * row, TileColumn + TileWidth,
                               TileHeight * row + TileHeight};
-    const int32_t left = PlayfieldOffsetX() != 0 ? PlayfieldOffsetX() + Display.ShakeOffset.X : 0;
+    const int32_t left = PlayfieldOffsetX() != 0 ? PlayfieldOffsetX() + ScreenEffects.ShakeOffset.X : 0;
     for (int32_t i = 0; i < 6; ++i)
         for (int32_t j = 0; j < 30; ++j)
             platform::CopyRect(Display.BackSurface, left + TileWidth * i, TileHeight * j, Display.FontSurface,
                                tile, true);
-    if (opening) {
-        fx.FadeLevel -= 1;
-        if (fx.FadeLevel < 0) fx.FadeActive = False16;
-    } else {
-        fx.FadeLevel += 1;
-        if (fx.FadeLevel >= 16) fx.FadeLevel = 15;
-    }
 }
 
 } // namespace md

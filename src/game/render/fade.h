@@ -6,7 +6,7 @@
 
 namespace md {
 
-// Draws the curtain while a fade runs and advances it by one step.
+// Draws the curtain at the row StepFade fixed for this picture.
 void DrawFadeCurtain();
 
 } // namespace md

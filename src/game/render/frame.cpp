@@ -26,22 +26,9 @@ bool FullScreen() {
     return PlayfieldOffsetX() != 0;
 }
 
-int32_t ShakeStep(int32_t n) {
-    const float r = Rnd();
-    return static_cast<int32_t>(std::nearbyint(r * static_cast<float>(n) - static_cast<float>(n) / 2));
-}
-
-void UpdateShake() {
-    ScreenEffectsState& fx = ScreenEffects;
-    if (fx.ShakeCounter <= 0) return;
-    fx.ShakeCounter -= 1;
-    Display.ShakeOffset.X = ShakeStep(fx.ShakeCounter);
-    Display.ShakeOffset.Y = ShakeStep(fx.ShakeCounter);
-}
-
 // The shake offsets that apply: none in a window.
 PixelOffset AppliedShake() {
-    return FullScreen() ? Display.ShakeOffset : PixelOffset{};
+    return FullScreen() ? ScreenEffects.ShakeOffset : PixelOffset{};
 }
 
 void FillColumns(int32_t left, int32_t right, uint32_t pixel) {
@@ -90,7 +77,7 @@ PartDrawOrder PlayerDrawOrder() {
 }
 
 void DrawGameFrame() {
-    UpdateShake();
+    const NoGameDraws drawing;
     DrawBackground();
     DrawObjects();
     DrawHud();
@@ -98,25 +85,24 @@ void DrawGameFrame() {
 }
 
 void DrawBackground() {
+    const NoGameDraws drawing;
     platform::Surface& s = Display.BackSurface;
-    ScreenEffectsState& fx = ScreenEffects;
+    const ScreenEffectsState& fx = ScreenEffects;
     const uint32_t white = platform::MapColour(s.BitsPerPixel, 0xFFFFFF);
     const PixelOffset shake = AppliedShake();
     platform::FillSurface(s, 0);
     if (!FullScreen()) {
-        if (IsTrue(fx.ScreenFlash)) platform::FillRect(s, Display.PlayfieldRect, white);
+        if (IsTrue(fx.FlashShown)) platform::FillRect(s, Display.PlayfieldRect, white);
     } else {
         FillColumns(136 + shake.X, 140 + shake.X, white);
         FillColumns(500 + shake.X, 504 + shake.X, white);
-        if (IsTrue(fx.ScreenFlash)) FillColumns(140 + shake.X, 500 + shake.X, white);
+        if (IsTrue(fx.FlashShown)) FillColumns(140 + shake.X, 500 + shake.X, white);
     }
     for (const Star& star : Stars.StarList) DrawStar(star, shake);
-    if (!IsTrue(fx.ScrollStopped)) fx.ScrollY -= fx.ScrollSpeed + 1;
-    if (fx.ScrollY < 0) fx.ScrollY = 480;
-    fx.ScreenFlash = False16;
 }
 
 void DrawObjects() {
+    const NoGameDraws drawing;
     for (int32_t layer = 0; layer <= 2; ++layer)
         for (const ShipRecord& e : Pools.EnemyShipList)
             if (e.Layer == layer) DrawShipSprite(e);

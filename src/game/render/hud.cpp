@@ -1,6 +1,7 @@
 #include "game/render/hud.h"
 
 #include "game/objects/pools.h"
+#include "game/objects/random.h"
 #include "game/render/text.h"
 #include "game/session/game_driver_state.h"
 #include "game/session/game_flow.h"
@@ -56,13 +57,11 @@ void DrawScoreAndCounters() {
 } // namespace
 
 void DrawHud() {
+    const NoGameDraws drawing;
     const int32_t mode = GameFlow.PlaybackMode;
     if (mode == PlaybackLive || mode == PlaybackReplay) DrawScoreAndCounters();
-    if (mode > PlaybackLive) {
-        ScreenEffects.LabelBlink = (ScreenEffects.LabelBlink + 1) % 40;
-        if (ScreenEffects.LabelBlink < 20)
-            DrawText(180, 176, mode == PlaybackReplay ? "REPLAY" : "DEMO", TextStyle1, AlignCentre);
-    }
+    if (mode > PlaybackLive && ScreenEffects.LabelBlink < 20)
+        DrawText(180, 176, mode == PlaybackReplay ? "REPLAY" : "DEMO", TextStyle1, AlignCentre);
 }
 
 } // namespace md

@@ -20,7 +20,7 @@ template <typename Record> void DrawSprite(const Record& r, bool shaken) {
     // Far off the playfield (or not a number): nothing to draw, and no integer overflow.
     if (!(std::fabs(r.X) < 1.0e7f && std::fabs(r.Y) < 1.0e7f)) return;
     // The shake applies in full screen only.
-    const PixelOffset shake = shaken && PlayfieldOffsetX() != 0 ? Display.ShakeOffset : PixelOffset{};
+    const PixelOffset shake = shaken && PlayfieldOffsetX() != 0 ? ScreenEffects.ShakeOffset : PixelOffset{};
 
     int32_t dx = static_cast<int32_t>(std::floor(r.X));
     int32_t dy = static_cast<int32_t>(std::floor(r.Y)) + shake.Y;

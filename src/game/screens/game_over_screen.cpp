@@ -29,6 +29,13 @@ void HandleInput() {
     LoopFlags.PlayEnd = True16;
 }
 
+// The picture's effects: the background, the DEMO/REPLAY label, the curtain.
+void Step() {
+    StepBackground();
+    StepLabelBlink();
+    StepFade();
+}
+
 void Draw() {
     DrawBackground();
     DrawObjects();
@@ -46,7 +53,7 @@ void GameOverLoop() {
     FadeOutMusic(GameOverMusicFadeMs);
     StartFadeClose();
     LoopFlags.GameOverEnd = False16;
-    RunScreenLoop(nullptr, Draw, HandleInput, LoopFlags.GameOverEnd);
+    RunScreenLoop(Step, Draw, HandleInput, LoopFlags.GameOverEnd);
     ScreenEffects.ScrollStopped = False16;
 }
 

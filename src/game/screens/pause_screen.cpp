@@ -81,6 +81,12 @@ void HandleInput() {
     if (!IsTrue(LoopFlags.QuitRequested)) Act(in);
 }
 
+// The picture's effects: the background, the DEMO/REPLAY label.
+void Step() {
+    StepBackground();
+    StepLabelBlink();
+}
+
 void Draw() {
     const ScreenState& s = Screens;
     const bool menu = IsTrue(s.PauseMainMenu);
@@ -112,7 +118,7 @@ void PauseLoop() {
     s.PauseCursor = PauseContinue;
     s.PauseMainMenu = True16;
     s.ConfirmCursor = ConfirmNo;
-    RunScreenLoop(nullptr, Draw, HandleInput, LoopFlags.PauseEnd);
+    RunScreenLoop(Step, Draw, HandleInput, LoopFlags.PauseEnd);
     ScreenEffects.ScrollStopped = False16;
 }
 

@@ -72,6 +72,13 @@ void HandleInput() {
         Screens.CursorRepeat = 0;
 }
 
+// The stars and the picture's effects: the background, the curtain.
+void Step() {
+    UpdateStars();
+    StepBackground();
+    StepFade();
+}
+
 void Draw() {
     DrawBackground();
     DrawTopBox();
@@ -102,7 +109,7 @@ void StageSelectLoop() {
     LoopFlags.StageSelectEnd = False16;
     Choice() = StageSelectAll;
     Bomb.BombIsManual = 0;
-    RunScreenLoop(UpdateStars, Draw, HandleInput, LoopFlags.StageSelectEnd);
+    RunScreenLoop(Step, Draw, HandleInput, LoopFlags.StageSelectEnd);
 }
 
 } // namespace md

@@ -161,6 +161,8 @@ void StepTitle() {
             s.LogoShadeRising = True16;
         }
     }
+    StepBackground();
+    StepFade();
 }
 
 void DrawTitle() {

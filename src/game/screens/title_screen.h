@@ -12,7 +12,8 @@ inline constexpr int32_t TitleIdleFramesToDemo = 400;
 void ResetTitle();
 // One frame of the title's input; a choice runs its whole sub-screen before this returns.
 void HandleTitleInput();
-// The title's animation for the frame about to be drawn: stars, the ring's turn, the logo shade.
+// The title's animation for the frame about to be drawn: stars, the ring's turn, the logo shade,
+// the background and the curtain.
 void StepTitle();
 // Draws and presents the title picture.
 void DrawTitle();
