@@ -199,3 +199,48 @@ TEST_F(MovementPatternTest, RadialCraftFiresOneVolleyAndNeverAgain) {
     }
     EXPECT_EQ(volleys, 1);
 }
+
+TEST_F(MovementPatternTest, RingClosesFlashingAndIntangibleThenBurstsOutAndFires) {
+    AddPattern(-76, 0, 1, 1); // the first wave: 15 members around (90, 96)
+    UpdatePatterns();
+    ASSERT_EQ(EnemyShipCount(), 15);
+    Updates(1);
+    // The farthest corner (360, 480) is 469.42 away, plus the 42 x 42 sprite's diagonal 59.40.
+    EXPECT_NEAR(Enemy(0).Work[4], 528.818f, 0.001f);
+    Updates(105); // frame 106: still closing
+    EXPECT_TRUE(IsTrue(Enemy(0).Flash));
+    EXPECT_TRUE(IsTrue(Enemy(0).Intangible));
+    Updates(1); // frame 107: placed at radius 3.818 and angle 330, then the radius passes 0
+    EXPECT_NEAR(CenterX(Enemy(0)), 93.307f, 0.01f);
+    EXPECT_NEAR(CenterY(Enemy(0)), 94.091f, 0.01f);
+    EXPECT_EQ(Enemy(0).State[0], 2);
+    EXPECT_FALSE(IsTrue(Enemy(0).Intangible));
+    EXPECT_TRUE(IsTrue(Enemy(0).GunsHeld));
+    Updates(45); // frame 152: the burst's phase has not passed 0 yet
+    EXPECT_TRUE(IsTrue(Enemy(0).GunsHeld));
+    Updates(1); // frame 153: phases 90, 88, ..., 0 used: the dance begins and the guns are free
+    EXPECT_EQ(Enemy(0).State[0], 3);
+    EXPECT_FALSE(IsTrue(Enemy(0).GunsHeld));
+    EXPECT_FALSE(IsTrue(Enemy(0).Flash));
+}
+
+TEST_F(MovementPatternTest, CornerShipGlidesInFiresItsFramesAndDives) {
+    CreateEnemy(-88, 0, 0, 0, EntryTop); // 96 x 76 at (-48, -76), 320 frames of fire
+    Updates(91);                         // frame 91: the sinking wave (step -1) has not passed 0 yet
+    EXPECT_EQ(Enemy(0).State[0], 1);
+    EXPECT_TRUE(IsTrue(Enemy(0).GunsHeld));
+    Updates(1); // frame 92: both waves done
+    // X: -48 + 9 (sum of cos 2j, j = 0..45); Y: -76 + 92 x 0.3 + 2 (sum of sin k, k = 0..90)
+    EXPECT_NEAR(Enemy(0).X, 214.305f, 0.01f);
+    EXPECT_NEAR(Enemy(0).Y, 67.189f, 0.01f);
+    EXPECT_EQ(Enemy(0).State[0], 2);
+    EXPECT_FALSE(IsTrue(Enemy(0).GunsHeld));
+    Updates(320); // frame 412: the counter is at 0
+    EXPECT_FALSE(IsTrue(Enemy(0).GunsHeld));
+    Updates(1); // frame 413: it passes 0
+    EXPECT_EQ(Enemy(0).State[0], 3);
+    EXPECT_TRUE(IsTrue(Enemy(0).GunsHeld));
+    const float y = Enemy(0).Y;
+    Updates(2);
+    EXPECT_GT(Enemy(0).Y, y + 0.6f) << "the dive speeds up beyond the drift";
+}
