@@ -49,9 +49,10 @@ TEST_F(Collisions, CollectingScoresByTheRateAndRaisesIt) {
         int32_t Rate, Score, WantScore, WantRate, WantTimer;
     };
     const Case cases[] = {
-        {100,  0,    200,          105,   190}, // 100 % of 200; 20000 / 105 = 190.47
-        {9998, 1000, 1000 + 19996, 10000, 2  }, // the rate stops at 10000
-        {333,  7,    7 + 666,      338,   59 }, // 3.33 x 200 = 666
+        {100,   0,          200,          105,   190}, // 100 % of 200; 20000 / 105 = 190.47
+        {9998,  1000,       1000 + 19996, 10000, 2  }, // the rate stops at 10000
+        {333,   7,          7 + 666,      338,   59 }, // 3.33 x 200 = 666
+        {10000, 2147480000, 2147483647,   10000, 2  }, // the score stops at the largest 32-bit value
     };
     for (const Case& c : cases) {
         Pools.ItemList.clear();
