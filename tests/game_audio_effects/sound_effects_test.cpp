@@ -109,9 +109,10 @@ TEST_F(SoundEffects, PansByPositionAndPlaysAtTheSetVolume) {
                       "volume " + b + " " + std::to_string(c.Volume), "play " + b + " once"}));
         EXPECT_TRUE(Mixer().IsPlaying(Buffer(c.Id)));
     }
-    // Ids outside the table play nothing.
-    md::PlaySoundEffect(13, 0);
-    md::PlaySoundEffect(-1, 0);
+    // An id outside the table is a fault of the game: fatal in checked builds, and nothing plays.
+    platform::SetFatalThrowsForTests(true);
+    for (int32_t id : {13, -1}) EXPECT_THROW(md::PlaySoundEffect(id, 0), platform::FatalError) << id;
+    platform::SetFatalThrowsForTests(false);
     EXPECT_TRUE(Mixer().TakeCallLog().empty());
 }
 

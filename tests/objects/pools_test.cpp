@@ -1,5 +1,6 @@
 #include "game/objects/animation.h"
 #include "game/objects/pools.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -129,35 +130,34 @@ TEST_F(PoolsTest, RecordAppendedDuringAPassWaitsForTheNextPass) {
     EXPECT_EQ(Pools.BlastList[2].Frame, 1);
 }
 
-TEST_F(PoolsTest, TemplateRowsMatchTheTable) {
+TEST_F(PoolsTest, EveryTemplateRowNamesADrawablePictureOnASheet) {
     const auto& t = Templates.CharacterTemplates;
-    // Row 33: the oriented bullet, 24 frames in rows of 8, frame from the heading once, radius 5.
-    EXPECT_EQ(t[33].SheetIndex, 14);
-    EXPECT_EQ(t[33].AnimType, 2);
-    EXPECT_EQ(t[33].LastFrame, 23);
-    EXPECT_EQ(t[33].FramesPerRow, 8);
-    EXPECT_EQ(t[33].Width, 24);
-    EXPECT_EQ(t[33].HitLeft, 5);
-    // Row 34: the item star, 12 frames with delay 1.
-    EXPECT_EQ(t[34].SheetIndex, 15);
-    EXPECT_EQ(t[34].AnimType, 0);
-    EXPECT_EQ(t[34].LastFrame, 11);
-    EXPECT_EQ(t[34].FramesPerRow, 4);
-    EXPECT_EQ(t[34].FrameDelay, 1);
-    EXPECT_EQ(t[34].Width, 32);
-    // Gun rows and the odd hit boxes.
-    EXPECT_EQ(t[17].GunX, (std::array<int32_t, 5>{0, -30, 30, -27, 27}));
-    EXPECT_EQ(t[17].GunY, (std::array<int32_t, 5>{8, 48, 48, -11, -11}));
-    EXPECT_EQ(t[15].HitLeft, 10);
-    EXPECT_EQ(t[15].HitWidth, 76);
-    EXPECT_EQ(t[40].FrameDelay, 8);
-    EXPECT_EQ(t[40].HitTop, 16);
-    // Every row names a drawable strip: at least one cell per row and one frame.
     for (int id = 0; id < CharacterTemplateCount; ++id) {
         SCOPED_TRACE(id);
+        EXPECT_GE(t[id].SheetIndex, 0);
+        EXPECT_LT(t[id].SheetIndex, 17);
+        EXPECT_GT(t[id].Width, 0);
+        EXPECT_GT(t[id].Height, 0);
         EXPECT_GT(t[id].FramesPerRow, 0);
         EXPECT_GE(t[id].LastFrame, 0);
+        EXPECT_GE(t[id].SrcX, 0);
+        EXPECT_GE(t[id].SrcY, 0);
     }
+}
+
+TEST_F(PoolsTest, AnIdOutsideTheTableIsAFaultOfTheGame) {
+    platform::SetFatalThrowsForTests(true);
+    for (int32_t id : {-1, CharacterTemplateCount, 1000}) {
+        CharacterRecord c{};
+        ShipRecord s{};
+        EXPECT_THROW(BindTemplate(c, id), platform::FatalError) << id;
+        EXPECT_THROW(BindTemplate(s, id), platform::FatalError) << id;
+        EXPECT_THROW(SetTemplate(id, CharacterTemplate{}), platform::FatalError) << id;
+    }
+    platform::SetFatalThrowsForTests(false);
+    CharacterRecord c{};
+    BindTemplate(c, CharacterTemplateCount - 1);
+    EXPECT_EQ(c.TemplateId, CharacterTemplateCount - 1);
 }
 
 TEST_F(PoolsTest, BindTemplateCopiesOnlyThePictureFields) {

@@ -4,6 +4,8 @@
 #include "game/render/display.h"
 #include "game/render/sprites.h"
 
+#include "platform/platform.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -118,6 +120,14 @@ TEST_F(SpritesTest, FrameCellAndFlashHalf) {
     r.SheetIndex = 3;
     DrawCharacterSprite(r);
     EXPECT_FALSE(Scan().Any());
+
+    // A sheet number no template has is a fault of the game: fatal in checked builds.
+    platform::SetFatalThrowsForTests(true);
+    for (int32_t sheet : {-1, SpriteSheetCount}) {
+        r.SheetIndex = sheet;
+        EXPECT_THROW(DrawCharacterSprite(r), platform::FatalError) << sheet;
+    }
+    platform::SetFatalThrowsForTests(false);
 }
 
 TEST_F(SpritesTest, FullScreenOffsetAndShake) {

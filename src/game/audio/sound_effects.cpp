@@ -1,5 +1,6 @@
 #include "game/audio/sound_effects.h"
 
+#include "game/objects/checks.h"
 #include "game/persistence/settings.h"
 #include "platform/files.h"
 #include "platform/mixer/mixer.h"
@@ -68,7 +69,7 @@ int32_t EffectVolume(int32_t seVolume) {
 
 void PlaySoundEffect(int32_t id, float x) {
     if (Settings.SeVolume == 0) return;
-    if (id < 0 || id >= kSoundEffectCount) return;
+    if (!IdInTable(id, kSoundEffectCount, "sound effect")) return;
     const int buffer = SoundEffects.SoundBuffers[static_cast<size_t>(id)];
     if (buffer < 0) return;
     platform::Mixer& mixer = EffectsMixer();

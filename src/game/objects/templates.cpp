@@ -1,3 +1,4 @@
+#include "game/objects/checks.h"
 #include "game/objects/pools.h"
 
 #include <cstddef>
@@ -63,7 +64,7 @@ constexpr TemplateRow TemplateTable[] = {
 static_assert(sizeof(TemplateTable) / sizeof(TemplateTable[0]) == CharacterTemplateCount);
 
 template <typename Record> void CopyTemplateFields(Record& record, int32_t id) {
-    if (id < 0 || id >= CharacterTemplateCount) return;
+    if (!IdInTable(id, CharacterTemplateCount, "template id")) return;
     const CharacterTemplate& t = Templates.CharacterTemplates[static_cast<std::size_t>(id)];
     record.SheetIndex = t.SheetIndex;
     record.TemplateId = id;
@@ -77,7 +78,7 @@ template <typename Record> void CopyTemplateFields(Record& record, int32_t id) {
 }
 
 template <typename Record> void CopyDelayAndHitBox(Record& record, int32_t id) {
-    if (id < 0 || id >= CharacterTemplateCount) return;
+    if (!IdInTable(id, CharacterTemplateCount, "template id")) return;
     const CharacterTemplate& t = Templates.CharacterTemplates[static_cast<std::size_t>(id)];
     record.FrameDelay = t.FrameDelay;
     record.HitLeft = t.HitLeft;
@@ -89,7 +90,7 @@ template <typename Record> void CopyDelayAndHitBox(Record& record, int32_t id) {
 } // namespace
 
 void SetTemplate(int32_t id, const CharacterTemplate& row) {
-    if (id < 0 || id >= CharacterTemplateCount) return;
+    if (!IdInTable(id, CharacterTemplateCount, "template id")) return;
     Templates.CharacterTemplates[static_cast<std::size_t>(id)] = row;
 }
 

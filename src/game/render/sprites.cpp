@@ -1,5 +1,6 @@
 #include "game/render/sprites.h"
 
+#include "game/objects/checks.h"
 #include "game/render/display.h"
 #include "platform/surface.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The sprite algorithm shared by both record types: floor of the position, the frame's cell
 // (in the flash half while Flash is set), clipping against the playfield, shake in full screen.
 template <typename Record> void DrawSprite(const Record& r, bool shaken) {
-    if (r.SheetIndex < 0 || r.SheetIndex >= SpriteSheetCount || r.FramesPerRow <= 0) return;
+    if (!IdInTable(r.SheetIndex, SpriteSheetCount, "sprite sheet") || r.FramesPerRow <= 0) return;
     const std::size_t sheetIndex = static_cast<std::size_t>(r.SheetIndex);
     const platform::Surface& sheet = Display.SpriteSheets[sheetIndex];
     if (sheet.Empty()) return;
