@@ -1,4 +1,5 @@
 #include "effect_probes.h"
+#include "game_state_reset.h"
 
 #include "game/blasts/blasts.h"
 #include "game/blasts/explode.h"
@@ -26,12 +27,10 @@ namespace {
 class BlastsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetPools();
+        testfix::ResetGameState();
         LoadCharacterTemplates();
         BuildItemPrototype();
         ReseedRandom(-12345);
-        ScreenEffects = ScreenEffectsState{};
-        GameFlow = GameFlowState{};
     }
     void TearDown() override { ResetPools(); }
 };

@@ -9,6 +9,7 @@
 #include "game/session/game_state.h"
 #include "game/stage/pattern_list.h"
 #include "game/stage/stage_timeline.h"
+#include "game_state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,7 @@ namespace enemytest {
 class EnemyTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        md::ResetGameState();
-        md::Patterns = md::PatternListState{};
-        md::Enemies = md::EnemyState{};
-        md::StageTimeline = md::StageTimelineState{};
+        testfix::ResetGameState();
         md::LoadCharacterTemplates();
         md::BuildItemPrototype();
         md::ReseedRandom(-1);

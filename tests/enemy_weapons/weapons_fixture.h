@@ -9,6 +9,7 @@
 #include "game/session/game_flow.h"
 #include "game/session/player_state.h"
 #include "game/stage/pattern_list.h"
+#include "game_state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@ class WeaponsTest : public ::testing::Test {
         md::ResetPools();
         md::LoadCharacterTemplates();
         md::BuildItemPrototype();
-        md::Player = md::PlayerState{};
-        md::GameFlow = md::GameFlowState{};
-        md::FireContext = md::FireContextState{};
-        md::Patterns = md::PatternListState{};
+        testfix::ResetGameState();
         SetLap(0);
         md::ShipRecord player;
         player.X = 200;

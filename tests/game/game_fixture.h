@@ -2,6 +2,7 @@
 // back the bitmap-font text a frame drew.
 #pragma once
 
+#include "game_state_reset.h"
 #include "render_fixtures.h"
 
 #include "game/audio/music.h"
@@ -42,20 +43,10 @@
 
 namespace gametest {
 
-// Every global of the game back to its start value, and the game's own hooks installed.
+// The shared reset, in a window (the fixture's surfaces are 360 x 480).
 inline void ResetGameState() {
-    md::ResetGameState();
-    md::Settings = md::SettingsState{};
+    testfix::ResetGameState();
     md::Settings.Windowed = 1;
-    md::Startup = md::StartupState{};
-    md::Stars = md::StarState{};
-    md::StageTimeline = md::StageTimelineState{};
-    md::EnemyWeapons = md::EnemyWeaponState{};
-    md::Bomb = md::BombState{};
-    md::PlayerWeapons = md::PlayerWeaponState{};
-    md::Collisions = md::CollisionState{};
-    md::Ranking = md::RankingState{};
-    md::InstallGameHooks();
 }
 
 // The font-sheet cell a glyph on BackSurface came from, with the coordinate font sheet.

@@ -9,6 +9,7 @@
 #include "game/session/hooks.h"
 #include "game/session/loop_flags.h"
 #include "game/session/player_state.h"
+#include "game_state_reset.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/mixer/mixer.h"
 
@@ -47,14 +48,7 @@ class GameInput : public ::testing::Test {
     void SetUp() override {
         plat = platform::HeadlessPlatform{};
         platform::InstallPlatform(&plat);
-        md::Input = md::InputState{};
-        md::ReplayStream = md::ReplayStreamState{};
-        md::Pools = md::PoolState{};
-        md::Player = md::PlayerState{};
-        md::LoopFlags = md::LoopFlagsState{};
-        md::GameFlow = md::GameFlowState{};
-        md::Settings = md::SettingsState{};
-        md::Pacing = md::PacingState{};
+        testfix::ResetGameState();
         opened.clear();
         onPause = nullptr;
         InstallLoggingHooks();

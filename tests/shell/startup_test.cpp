@@ -6,6 +6,7 @@
 #include "game/runtime/window.h"
 #include "game/session/loop_flags.h"
 #include "game/shell/startup.h"
+#include "game_state_reset.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/single_instance.h"
@@ -50,10 +51,7 @@ class Shell : public ::testing::Test {
         plat = HeadlessPlatform{};
         platform::InstallPlatform(&plat);
         platform::SetProgramDirForTests(ProgramDirCopy());
-        md::Settings = md::SettingsState{};
-        md::Startup = md::StartupState{};
-        md::LoopFlags = md::LoopFlagsState{};
-        md::Pacing = md::PacingState{};
+        testfix::ResetGameState();
     }
     void TearDown() override { platform::InstallPlatform(nullptr); }
 
