@@ -203,7 +203,7 @@ TEST(AssetgenSongs, SongsShareNoKeyDrumBarOrAccompanimentRhythm) {
         for (const auto& t : m.Tracks)
             for (const MidiEvent& e : t.Events) {
                 if (e.Bytes.size() == 4 && e.Bytes[0] == 0xFF && e.Bytes[1] == 0x59)
-                    sharps = static_cast<int8_t>(e.Bytes[2]), minor = e.Bytes[3];
+                    sharps = e.Bytes[2] >= 128 ? e.Bytes[2] - 256 : e.Bytes[2], minor = e.Bytes[3];
                 if ((e.Bytes[0] & 0xF0) == 0x90 && (e.Bytes[0] & 0x0F) == 2 && e.Bytes[2] > 0 &&
                     e.Tick < firstBassTick)
                     firstBassTick = e.Tick, firstBass = e.Bytes[1];

@@ -32,7 +32,7 @@ TEST_F(StageFlow, InitStageClearsTheStageAndSeedsItFromTheClock) {
     StageTimeline.StageFrame = 300;
     BossState.BossDefeated = True16;
     GameDriver.StageClearShown = True16;
-    ScreenEffects = ScreenEffectsState{5, True16, 200, 3, True16, 17};
+    ScreenEffects = ScreenEffectsState{5, {}, True16, 200, 3, True16, 17};
     ScreenEffects.ShakeOffset = PixelOffset{2, -1};
     Player.ScoreRate = 900;
     Player.Score = 4321;

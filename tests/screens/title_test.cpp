@@ -54,7 +54,7 @@ TEST_F(Title, ReleasingTheKeyLetsTheNextPressMoveAtOnce) {
 TEST_F(Title, SidewaysJumpsToEndOnceAndEndQuitsWithoutASound) {
     Tap(0, KeyCursorLeft);
     Tap(2, KeyCursorRight);
-    Then(4, [this] { EXPECT_EQ(Screens.TitleCursor, TitleEnd); });
+    Then(4, [] { EXPECT_EQ(Screens.TitleCursor, TitleEnd); });
     Tap(4, KeyEnter);
     MainLoop();
     EXPECT_EQ(frame, 4) << "END ends the main loop on the frame it is chosen";
@@ -112,7 +112,7 @@ TEST_F(Title, F12InThePauseOfALiveGameUnwindsEveryLoop) {
     Tap(1, KeyEnter);   // START: stage select
     Tap(3, KeyEnter);   // ALL: a live game
     Tap(10, KeyEscape); // pause
-    Then(12, [this] { EXPECT_EQ(LoopFlags.PauseEnd, False16) << "the pause screen is up"; });
+    Then(12, [] { EXPECT_EQ(LoopFlags.PauseEnd, False16) << "the pause screen is up"; });
     Tap(12, KeyF12);
     MainLoop();
     EXPECT_EQ(frame, 12);
