@@ -107,6 +107,39 @@ TEST_F(Title, FourHundredIdleFramesStartTheDemoOnlyWhenGamesAreStored) {
     }
 }
 
+// The logo's grey starts at 0, so the first frame sets 191 rising; it climbs by 2 to 255, then
+// falls back by 2 to 191. The ring turns one degree a frame and wraps once past 360.
+TEST_F(Title, LogoShadeBouncesBetween191And255AndTheRingTurnsADegreeAFrame) {
+    // clang-format off
+    struct Row { int Frame; int32_t Shade; bool Rising; };
+    const Row rows[] = {
+        {1,   191, true},
+        {2,   193, true},
+        {33,  255, true},
+        {34,  255, false},
+        {35,  253, false},
+        {66,  191, false},
+        {67,  191, true},
+        {99,  255, true},
+        {100, 255, false},
+    };
+    // clang-format on
+    int f = 0;
+    auto runTo = [&f](int until) {
+        for (; f < until; ++f) StepTitle();
+    };
+    for (const Row& row : rows) {
+        runTo(row.Frame);
+        EXPECT_EQ(Screens.LogoShade, row.Shade) << row.Frame;
+        EXPECT_EQ(IsTrue(Screens.LogoShadeRising), row.Rising) << row.Frame;
+        EXPECT_FLOAT_EQ(Screens.TitleAngle, static_cast<float>(row.Frame)) << row.Frame;
+    }
+    runTo(360);
+    EXPECT_FLOAT_EQ(Screens.TitleAngle, 360);
+    runTo(361);
+    EXPECT_FLOAT_EQ(Screens.TitleAngle, 1);
+}
+
 // F12 in the pause screen of a game started from stage select returns through every loop.
 TEST_F(Title, F12InThePauseOfALiveGameUnwindsEveryLoop) {
     Tap(1, KeyEnter);   // START: stage select
