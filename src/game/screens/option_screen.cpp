@@ -185,13 +185,6 @@ void DrawList() {
     DrawText(36, OptionRowY(OptionExit), "EXIT", TextStyle1, AlignLeft);
 }
 
-// The stars and the picture's effects: the background, the curtain.
-void Step() {
-    UpdateStars();
-    StepBackground();
-    StepFade();
-}
-
 void Draw() {
     DrawBackground();
     DrawTopBox();
@@ -226,7 +219,7 @@ void OptionLoop() {
     StartFadeOpen();
     Item() = OptionExit;
     LoopFlags.OptionEnd = False16;
-    RunScreenLoop(Step, Draw, HandleInput, LoopFlags.OptionEnd);
+    RunScreenLoop(StepMenuBackground, Draw, HandleInput, LoopFlags.OptionEnd);
 }
 
 } // namespace md

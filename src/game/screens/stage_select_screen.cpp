@@ -72,13 +72,6 @@ void HandleInput() {
         Screens.CursorRepeat = 0;
 }
 
-// The stars and the picture's effects: the background, the curtain.
-void Step() {
-    UpdateStars();
-    StepBackground();
-    StepFade();
-}
-
 void Draw() {
     DrawBackground();
     DrawTopBox();
@@ -109,7 +102,7 @@ void StageSelectLoop() {
     LoopFlags.StageSelectEnd = False16;
     Choice() = StageSelectAll;
     Bomb.BombIsManual = 0;
-    RunScreenLoop(Step, Draw, HandleInput, LoopFlags.StageSelectEnd);
+    RunScreenLoop(StepMenuBackground, Draw, HandleInput, LoopFlags.StageSelectEnd);
 }
 
 } // namespace md

@@ -16,6 +16,7 @@
 #include "game/screens/menu_input.h"
 #include "game/screens/option_screen.h"
 #include "game/screens/ranking_screen_pending.h"
+#include "game/screens/screen_loop.h"
 #include "game/screens/screen_state.h"
 #include "game/screens/select_sound.h"
 #include "game/screens/stage_select_screen.h"
@@ -145,7 +146,6 @@ void HandleTitleInput() {
 
 void StepTitle() {
     ScreenState& s = Screens;
-    UpdateStars();
     s.TitleAngle += 1;
     if (s.TitleAngle > 360) s.TitleAngle -= 360;
     if (IsTrue(s.LogoShadeRising)) {
@@ -161,8 +161,7 @@ void StepTitle() {
             s.LogoShadeRising = True16;
         }
     }
-    StepBackground();
-    StepFade();
+    StepMenuBackground();
 }
 
 void DrawTitle() {
