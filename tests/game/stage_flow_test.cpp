@@ -26,6 +26,33 @@ void PressOnPump(platform::HeadlessPlatform& plat, uint8_t key, int pump) {
     };
 }
 
+// While a quit is pending no starter starts a game: a start would clear PlayEnd and play on, and
+// would count and rank a game nobody played. Should one start, the window is closed again at
+// every event step and the test fails.
+TEST_F(StageFlow, NoGameStartsWhileAQuitIsPending) {
+    const struct {
+        const char* Name;
+        void (*Start)();
+    } starters[] = {
+        {"live game", [] { StartLiveGame(); }},
+        {"replay",    [] { StartReplay(0); } },
+        {"demo",      [] { StartDemo(); }    },
+    };
+    Ranking.RankingTable[0].Used = 1; // a stored game for the replay and the demo
+    bool played = false;
+    plat.OnPump = [&](platform::HeadlessPlatform& p, int) { played = true, p.RequestClose(); };
+    for (const auto& starter : starters) {
+        SCOPED_TRACE(starter.Name);
+        GameFlow.PlaybackMode = PlaybackLive;
+        RequestQuitAll();
+        starter.Start();
+        EXPECT_FALSE(played) << "a game was played";
+        EXPECT_EQ(Settings.GamesStarted, 0);
+        EXPECT_EQ(Player.Score, -1) << "the interrupted game stays unranked";
+        EXPECT_EQ(LoopFlags.PlayEnd, True16);
+    }
+}
+
 TEST_F(StageFlow, InitStageClearsTheStageAndSeedsItFromTheClock) {
     BeginGame(PlaybackLive, -1, 2, 1);
     Pools.EnemyShipList.push_back({});
