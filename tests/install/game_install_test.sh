@@ -51,7 +51,12 @@ for _ in $(seq 40); do
 done
 kill -0 "$game" 2>/dev/null || { cat "$work/game.err"; fail "the installed program ended by itself"; }
 [ "$box" -ge 950 ] || fail "no title screen (menu box lit $box/1000)"
-xdotool key --window "$window" F12
+# F12 to the window as it is now: the one first seen may have been replaced while it was shown.
+for _ in 1 2 3; do
+  window=$(xdotool search --onlyvisible --class moonlite | tail -n 1)
+  xdotool key --window "$window" F12 2>/dev/null && break
+  sleep 0.2
+done
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the installed program did not end on F12"
 status=0
