@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -36,10 +38,24 @@ uint8_t MapScancodeFast(SDL_Scancode sc) {
     return sc >= 0 && sc < SDL_NUM_SCANCODES ? table[sc] : 0;
 }
 
+// Without a graphics device OpenGL can only be a software rasteriser, which takes a few hundred
+// milliseconds to load and several times the CPU of SDL's own software renderer to run.
+bool HasGraphicsDevice() {
+    std::error_code ec;
+    for (const char* device : {"/dev/dri", "/dev/nvidiactl"})
+        if (std::filesystem::exists(device, ec)) return true;
+    return false;
+}
+
 } // namespace
 
 SdlPlatform::SdlPlatform() {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // (The environment's own SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION take precedence.)
+    if (!HasGraphicsDevice()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -108,7 +124,11 @@ void SdlPlatform::RealiseWindow(bool fullScreen) {
     if (fullScreen && SDL_GetDisplayBounds(0, &area) != 0)
         area = SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientW_, clientH_};
     const Uint32 flags = SDL_WINDOW_HIDDEN | (topmost_ ? SDL_WINDOW_ALWAYS_ON_TOP : 0);
-    window_ = SDL_CreateWindow(caption_.c_str(), area.x, area.y, area.w, area.h, flags | SDL_WINDOW_OPENGL);
+    // A renderer other than OpenGL asked for through SDL's own hint needs no OpenGL window.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!driver || std::string(driver).rfind("opengl", 0) == 0)
+        window_ =
+            SDL_CreateWindow(caption_.c_str(), area.x, area.y, area.w, area.h, flags | SDL_WINDOW_OPENGL);
     if (!window_) window_ = SDL_CreateWindow(caption_.c_str(), area.x, area.y, area.w, area.h, flags);
     if (!window_) Fatal(std::string("cannot create the window: ") + SDL_GetError());
     if (fullScreen && !AskFullScreenBeforeMapping(window_) &&
@@ -295,8 +315,9 @@ void SdlPlatform::OpenDisplay(DisplayMode mode) {
     mode_ = mode;
     RealiseWindow(mode == DisplayMode::FullScreen);
     if (!window_) Fatal("cannot create the display: no window");
-    // A window made without OpenGL gets the software renderer: an OpenGL one would make it again.
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_OPENGL)
+    // A window made without OpenGL gets the software renderer (or the one asked for by name): an
+    // OpenGL one would make the window again.
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_OPENGL) || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) Fatal(std::string("cannot create the display: ") + SDL_GetError());
