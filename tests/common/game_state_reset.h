@@ -9,12 +9,14 @@
 #include "game/enemy_weapons/enemy_weapons.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
-#include "game/persistence/persistence_pending.h"
+#include "game/persistence/ranking.h"
+#include "game/persistence/replay_files.h"
 #include "game/persistence/settings.h"
 #include "game/player/bomb.h"
 #include "game/player/player_guns.h"
 #include "game/render/stars.h"
 #include "game/runtime/window.h"
+#include "game/screens/ranking_screen.h"
 #include "game/screens/screen_state.h"
 #include "game/session/game_state.h"
 #include "game/session/simulator.h"
@@ -30,6 +32,7 @@ inline void ResetGameState() {
     md::Settings = md::SettingsState{};
     md::Ranking = md::RankingState{};
     md::ReplayFiles = md::ReplayFileState{};
+    md::RankingScreen = md::RankingScreenState{};
     md::StageTimeline = md::StageTimelineState{};
     md::Patterns = md::PatternListState{};
     md::Enemies = md::EnemyState{};

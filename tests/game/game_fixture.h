@@ -11,7 +11,9 @@
 #include "game/flow/boss_scroll.h"
 #include "game/flow/game_driver.h"
 #include "game/objects/pools.h"
-#include "game/persistence/persistence_pending.h"
+#include "game/persistence/ranking.h"
+#include "game/persistence/replay_files.h"
+#include "game/persistence/save_folders.h"
 #include "game/persistence/settings.h"
 #include "game/player/bomb.h"
 #include "game/player/player_guns.h"
@@ -47,6 +49,31 @@ namespace gametest {
 inline void ResetGameState() {
     testfix::ResetGameState();
     md::Settings.Windowed = 1;
+}
+
+// A ranking entry holding a game, with the fields the stage flow reads.
+inline md::RankingEntry StoredGame(int32_t replayFlag, int32_t bombIsManual, int32_t startStage,
+                                   int32_t lastLap, int32_t lastStage) {
+    md::RankingEntry e;
+    e.Used = 1;
+    e.ReplayFlag = replayFlag;
+    e.BombIsManual = bombIsManual;
+    e.StartStage = startStage;
+    e.Lap = lastLap;
+    e.StageIndex = lastStage;
+    return e;
+}
+
+// Points the program folder at a fresh folder of this process, so that the settings, ranking and
+// replays a test writes never land beside a real program.
+inline std::filesystem::path UseSaveFolderOfThisProcess() {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("md_saves_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Data");
+    platform::SetProgramDirForTests(dir);
+    md::ForgetSaveRootForTests();
+    return dir;
 }
 
 // The font-sheet cell a glyph on BackSurface came from, with the coordinate font sheet.
@@ -128,11 +155,13 @@ struct MusicLog {
 class GameTest : public ::testing::Test {
   protected:
     platform::HeadlessPlatform plat;
+    std::filesystem::path saveDir;
 
     void SetUp() override {
         plat = platform::HeadlessPlatform{};
         plat.CaptureFrames = false;
         platform::InstallPlatform(&plat);
+        saveDir = UseSaveFolderOfThisProcess();
         ResetGameState();
         md::LoadCharacterTemplates();
         UseScreenMode(true);
@@ -142,6 +171,10 @@ class GameTest : public ::testing::Test {
         md::ResetMusicBindingForTests();
         md::Display = md::DisplayState{};
         platform::InstallPlatform(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(saveDir, ec);
+        platform::SetProgramDirForTests({});
+        md::ForgetSaveRootForTests();
     }
 
     static void UseScreenMode(bool windowed) {

@@ -220,7 +220,7 @@ TEST_F(StageFlow, ReplayJumpsWrapAroundTheStagesTheEntryReached) {
     for (const Row& row : rows) {
         SetUp();
         GameDriver.ReplaySlot = 4;
-        Ranking.RankingTable[4] = RankingEntry{1, 0, 0, row.StartStage, row.LastLap, row.LastStage};
+        Ranking.RankingTable[4] = gametest::StoredGame(0, 0, row.StartStage, row.LastLap, row.LastStage);
         BeginGame(PlaybackReplay, row.StartStage, row.Stage, row.Lap);
         StageTimeline.StageFrame = 77;
         if (row.Next)
@@ -234,9 +234,9 @@ TEST_F(StageFlow, ReplayJumpsWrapAroundTheStagesTheEntryReached) {
 }
 
 TEST_F(StageFlow, TheDemoChoosesOnlyAmongTheLeadingRankedGames) {
-    Ranking.RankingTable[0] = RankingEntry{1, 0, 0, -1, 1, 3}; // a full game to lap 2, stage 4
-    Ranking.RankingTable[1] = RankingEntry{1, 0, 0, 2, 1, 2};  // stage 3 on both laps
-    Ranking.RankingTable[3] = RankingEntry{1, 0, 0, 4, 0, 4};
+    Ranking.RankingTable[0] = gametest::StoredGame(0, 0, -1, 1, 3); // a full game to lap 2, stage 4
+    Ranking.RankingTable[1] = gametest::StoredGame(0, 0, 2, 1, 2);  // stage 3 on both laps
+    Ranking.RankingTable[3] = gametest::StoredGame(0, 0, 4, 0, 4);
     std::vector<int> seen(20, 0);
     for (uint32_t clock = 1; clock <= 40; ++clock) {
         plat.Clock = clock * 7919;
@@ -286,7 +286,7 @@ TEST_F(StageFlow, F12EndsALiveGameWithoutDrawingThatFrameAndClearsIt) {
 }
 
 TEST_F(StageFlow, AReplayStartsAtTheEntrysStartStageWithItsStoredValues) {
-    Ranking.RankingTable[6] = RankingEntry{1, 9, 1, 3, 1, 3};
+    Ranking.RankingTable[6] = gametest::StoredGame(9, 1, 3, 1, 3);
     PressOnPump(plat, KeyF12, 2);
     StartReplay(6);
     EXPECT_EQ(GameDriver.ReplaySlot, 6);

@@ -65,3 +65,7 @@ wait "$game" || status=$?
 find "$work/stage" -printf '%p %s %T@ %m\n' | sort >"$work/after"
 diff "$work/before" "$work/after" || fail "the program changed its installation"
 echo "ok: the installed program showed its title from its own Data, ended on F12 and wrote nothing in its installation"
+saves="$work/home/.local/share/moonlite-drift"
+[ -s "$saves/Log/MD_L012" ] && [ -d "$saves/Replay/No01" ] || fail "no settings or ranking folders in $saves"
+grep -q "kept in $saves" "$work/game.err" || fail "the program did not say where it keeps its files"
+echo "ok: settings, ranking and replays kept under the user's data folder"

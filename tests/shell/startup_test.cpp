@@ -1,4 +1,5 @@
 #include "game/objects/random.h"
+#include "game/persistence/save_folders.h"
 #include "game/persistence/settings.h"
 #include "game/render/display.h"
 #include "game/runtime/display_setup.h"
@@ -51,6 +52,10 @@ class Shell : public ::testing::Test {
         plat = HeadlessPlatform{};
         platform::InstallPlatform(&plat);
         platform::SetProgramDirForTests(ProgramDirCopy());
+        // Every case starts as a first start: no settings, ranking or replays from the one before.
+        std::filesystem::remove_all(ProgramDirCopy() / "Data" / "Log");
+        std::filesystem::remove_all(ProgramDirCopy() / "Data" / "Replay");
+        md::ForgetSaveRootForTests();
         testfix::ResetGameState();
     }
     void TearDown() override { platform::InstallPlatform(nullptr); }

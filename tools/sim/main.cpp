@@ -1,5 +1,6 @@
 // md-sim: the game's own frames on the headless platform, without a window or sound, as fast as
 // the machine allows. The last line on stdout sums the run up; bad arguments exit with status 2.
+// --verify replays a stored game instead and exits with status 1 when it differs.
 #include "sim_options.h"
 #include "sim_run.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "md-sim: %s\n%s", error.c_str(), sim::SimUsage);
         return 2;
     }
+    if (!options.VerifyDir.empty()) return sim::VerifyStoredGame(options) ? 0 : 1;
     sim::SimResult result;
     if (!sim::RunSimulation(options, result, error)) {
         std::fprintf(stderr, "md-sim: %s\n%s", error.c_str(), sim::SimUsage);

@@ -7,6 +7,8 @@ namespace sim {
 const char* const SimUsage =
     "usage: md-sim (--stage N | --game) [--lap L] [--seed S] [--frames F]\n"
     "              [--input none|fire|autopilot|FILE] [--invincible] [--draw] [--trace FILE]\n"
+    "              [--record DIR]\n"
+    "       md-sim --verify DIR [--invincible] [--draw]\n"
     "  --stage N     play stage N (0..4) alone; --game plays every stage of both laps\n"
     "  --lap L       first lap, 0 or 1 (default 0)\n"
     "  --seed S      random seed of every stage (default 1)\n"
@@ -16,9 +18,13 @@ const char* const SimUsage =
     "  --draw        compose every frame as well\n"
     "  --trace FILE  one CSV line per frame: frame,stage,lap,enemies,enemy_bullets,player_shots,\n"
     "                items,blasts,patterns,score,lives,bombs,boss_hp,digest\n"
+    "  --record DIR  write the run as a stored game (header and stage files) into DIR; one\n"
+    "                recorded with --invincible replays as it ran only with --invincible\n"
+    "  --verify DIR  replay every stage file in DIR and check its state digests: one line per\n"
+    "                stage, ok or the first frame that differs; exit status 1 on any difference\n"
     "The last line on stdout: frames= stage= lap= enemies_spawned= enemies_destroyed=\n"
     "enemy_bullets_fired= score= lives= bombs= boss_frame= boss_destroyed_frame= stages_cleared=\n"
-    "game_over= digest= fps=\n";
+    "game_over= digest= fps=  (with --verify: stages= ok= frames= fps=)\n";
 
 namespace {
 
@@ -36,7 +42,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "--stage" || a == "--lap" || a == "--seed" || a == "--frames" ||
-                                a == "--input" || a == "--trace";
+                                a == "--input" || a == "--trace" || a == "--record" || a == "--verify";
         if (takesValue && i + 1 >= args.size()) {
             error = a + " needs a value";
             return false;
@@ -90,10 +96,23 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
                 return false;
             }
             o.TracePath = value;
+        } else if (a == "--record" || a == "--verify") {
+            if (value.empty()) {
+                error = a + " needs a folder";
+                return false;
+            }
+            (a == "--record" ? o.RecordDir : o.VerifyDir) = value;
         } else {
             error = "unknown argument " + a;
             return false;
         }
+    }
+    if (!o.VerifyDir.empty()) {
+        if (stageGiven || o.WholeGame || !o.RecordDir.empty()) {
+            error = "--verify takes no --stage, --game or --record";
+            return false;
+        }
+        return true;
     }
     if (stageGiven == o.WholeGame) {
         error = "give exactly one of --stage N and --game";

@@ -20,13 +20,16 @@ struct SimOptions {
     bool Invincible = false;
     bool Draw = false;
     std::string TracePath; // --trace FILE; empty: no trace
+    std::string RecordDir; // --record DIR: the run is written there as a stored game
+    std::string VerifyDir; // --verify DIR: replays every stage file of the stored game there
 };
 
 // The usage text printed on bad arguments.
 extern const char* const SimUsage;
 
 // Reads the arguments after the program name; false with a reason on anything unknown, missing
-// or out of range (exactly one of --stage and --game is required).
+// or out of range (exactly one of --stage and --game is required, except with --verify, which
+// takes neither).
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
 
 } // namespace sim

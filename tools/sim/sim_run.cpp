@@ -4,12 +4,17 @@
 #include "game/collisions/collisions.h"
 #include "game/enemies/enemies.h"
 #include "game/flow/game_driver.h"
+#include "game/flow/stage_recording.h"
 #include "game/input/scan_codes.h"
 #include "game/items/items.h"
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
+#include "game/persistence/ranking.h"
+#include "game/persistence/replay_files.h"
+#include "game/persistence/save_folders.h"
 #include "game/persistence/settings.h"
+#include "game/player/bomb.h"
 #include "game/render/display.h"
 #include "game/render/images.h"
 #include "game/runtime/pacing.h"
@@ -17,6 +22,7 @@
 #include "game/session/hooks.h"
 #include "game/stage/pattern_list.h"
 #include "game/stage/stage_timeline.h"
+#include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 
 #include <algorithm>
@@ -60,7 +66,29 @@ void SimGameOver() {
 }
 void NoScreen() {}
 
-void SetUpGame(const SimOptions& o, platform::HeadlessPlatform& plat) {
+// The recording of the stage in progress and the header of the stored game.
+bool WriteStoredGame(const SimOptions& o, const SimResult& r, std::string& error) {
+    SaveStageReplay(GameFlow.Lap, GameFlow.StageIndex);
+    RankingEntry e;
+    e.Used = 1;
+    e.Name = "MD-SIM   ";
+    e.Score = std::max(Player.Score, 0);
+    e.BombIsManual = Bomb.BombIsManual;
+    e.AllCleared = GameDriver.AllCleared;
+    e.StartStage = GameFlow.StartStage;
+    e.Lap = GameFlow.Lap;
+    e.StageIndex = GameFlow.StageIndex;
+    const std::filesystem::path header = std::filesystem::path(o.RecordDir) / HeaderFileName();
+    if (!platform::WriteFileAtomically(header, EncodeReplayHeader(e, o.Seed))) {
+        error = "cannot write " + header.string();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SetUpSimGame(const SimOptions& o, platform::HeadlessPlatform& plat) {
     plat.CaptureFrames = false;
     platform::InstallPlatform(&plat);
     ResetGameState();
@@ -82,6 +110,10 @@ void SetUpGame(const SimOptions& o, platform::HeadlessPlatform& plat) {
     GameHooks.GameOverLoop = SimGameOver;
     GameHooks.ReplayNextStage = NoScreen;
     GameHooks.ReplayPrevStage = NoScreen;
+    GameHooks.NameEntryLoop = NoScreen;
+    ReplayFiles = ReplayFileState{};
+    ReplayFiles.SaveStageFiles = !o.RecordDir.empty();
+    ReplayFiles.RecordFolder = o.RecordDir;
     Collisions.PlayerHitSkipped = Bool16(o.Invincible);
     Collisions.EnemiesDestroyed = 0;
     Simulator.SimNoDrawing = Bool16(!o.Draw);
@@ -97,9 +129,12 @@ void SetUpGame(const SimOptions& o, platform::HeadlessPlatform& plat) {
     LoopFlags.PlayEnd = False16;
     StartPacing();
     plat.Clock = static_cast<uint32_t>(o.Seed); // the live stage start seeds from the clock
+    if (!o.VerifyDir.empty()) return;           // the verifier begins each stage itself
     InitStage();
     Pacing.SlowdownEnabled = True16;
 }
+
+namespace {
 
 bool AnyBossRecord() {
     return std::any_of(Pools.EnemyShipList.begin(), Pools.EnemyShipList.end(),
@@ -200,8 +235,16 @@ bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error) {
         }
     }
 
+    if (!o.RecordDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.RecordDir, ec);
+        if (!std::filesystem::is_directory(o.RecordDir, ec)) {
+            error = "cannot create the folder " + o.RecordDir;
+            return false;
+        }
+    }
     auto plat = std::make_unique<platform::HeadlessPlatform>();
-    SetUpGame(o, *plat);
+    SetUpSimGame(o, *plat);
     r = SimResult{};
     Digest digest;
     KeyPresser keys;
@@ -265,9 +308,10 @@ bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error) {
     r.GameOver = Run.GameOver ? 1 : 0;
     r.Digest = digest.Value;
     r.Fps = seconds > 0 ? static_cast<double>(r.Frames) / seconds : 0;
+    const bool written = o.RecordDir.empty() || WriteStoredGame(o, r, error);
     ResetMusicBindingForTests();
     platform::InstallPlatform(nullptr);
-    return true;
+    return written;
 }
 
 std::string FormatResult(const SimResult& r) {

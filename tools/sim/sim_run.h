@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+class HeadlessPlatform;
+}
+
 namespace sim {
 
 inline constexpr int64_t StageFrameLimit = 20000;
@@ -31,6 +35,14 @@ struct SimResult {
 // Runs the stage or the game the options name. False with a reason when the input file or the
 // trace file cannot be opened.
 bool RunSimulation(const SimOptions& options, SimResult& result, std::string& error);
+
+// The game set up on the headless platform as the options ask (no sound, drawing only with --draw,
+// the screens' hooks answered by the simulator), its first live stage begun unless it verifies.
+void SetUpSimGame(const SimOptions& options, platform::HeadlessPlatform& plat);
+
+// --verify: replays every stage file of the stored game in options.VerifyDir, printing a line per
+// stage and the summary line. False when a stage differs or cannot be checked.
+bool VerifyStoredGame(const SimOptions& options);
 
 // The result as the one line of key=value pairs.
 std::string FormatResult(const SimResult& result);

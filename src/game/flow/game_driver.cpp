@@ -6,12 +6,15 @@
 #include "game/enemies/enemies.h"
 #include "game/enemy_weapons/enemy_weapons.h"
 #include "game/flow/boss_scroll.h"
+#include "game/flow/stage_recording.h"
 #include "game/input/devices.h"
 #include "game/input/game_input.h"
 #include "game/items/items.h"
 #include "game/objects/motion.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
+#include "game/persistence/replay_files.h"
+#include "game/persistence/save_folders.h"
 #include "game/persistence/settings.h"
 #include "game/player/bomb.h"
 #include "game/player/player_guns.h"
@@ -39,7 +42,6 @@ namespace md {
 namespace {
 
 constexpr int32_t StageClearFrames = 160;
-constexpr int32_t RankingSize = 20;
 
 bool Ended() {
     return IsTrue(LoopFlags.PlayEnd);
@@ -67,6 +69,9 @@ void ResetStageValues() {
     EmptyPatternList();
     ClearReplayStream();
     GameDriver.ReplaySeed = 0;
+    ReplayFiles.StageFrames = 0;
+    ReplayFiles.Digests.clear();
+    ReplayFiles.LastDigest = StageDigest{};
 
     StageTimeline.StageFrame = 0;
     BossState = BossStateValues{};
@@ -172,6 +177,7 @@ bool RunGameFrame() {
     UpdateStars();
     AnimateAll();
     StepGameFrameEffects();
+    CountStageFrame();
     if (!IsTrue(Simulator.SimNoDrawing)) {
         DrawGameFrame();
         PresentFrame();
@@ -236,6 +242,7 @@ void StartLiveGame() {
     GameFlow.Lap = 0;
     GameDriver.AllCleared = 0;
     Settings.GamesStarted += 1;
+    DeleteReplayFolder("Temp"); // a game cut short by a crash leaves no stage files to this one
     RunGame();
 }
 

@@ -1,7 +1,7 @@
 // The game loop and the stage flow: live play, replay and the demo run the same frame.
 #pragma once
 
-#include "game/persistence/persistence_pending.h"
+#include "game/persistence/ranking.h"
 #include "game/session/game_driver_state.h"
 
 #include <cstdint>

@@ -1,16 +1,84 @@
 #include "game/persistence/settings.h"
 
+#include "game/persistence/masking.h"
+#include "game/persistence/ranking.h"
+#include "game/persistence/save_folders.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+#include <array>
+
 namespace md {
 
 SettingsState Settings;
 
-// The settings file format arrives with the persistence work; until then every run starts
-// from the defaults and nothing is written.
-void LoadSettings() {
-    Settings = SettingsState{};
-    Settings.Windowed = Settings.WindowedNextStart;
+namespace {
+
+struct SettingsField {
+    int32_t SettingsState::*Field;
+    int32_t Low;
+    int32_t High;
+};
+
+// The stored values in file order, with the range a sound file holds.
+// clang-format off
+constexpr std::array<SettingsField, 11> SettingsFields = {{
+    {&SettingsState::WindowedNextStart, 0, 1},
+    {&SettingsState::WindowSizeIndex,   0, 4},
+    {&SettingsState::BgmVolume,         0, 5},
+    {&SettingsState::SeVolume,          0, 5},
+    {&SettingsState::KeyShot1,          1, 255},
+    {&SettingsState::KeyShot2,          1, 255},
+    {&SettingsState::KeyBomb,           1, 255},
+    {&SettingsState::PadShot1,          1, 32},
+    {&SettingsState::PadShot2,          1, 32},
+    {&SettingsState::PadBomb,           1, 32},
+    {&SettingsState::GamesStarted,      0, INT32_MAX},
+}};
+// clang-format on
+
+std::filesystem::path SettingsFile() {
+    return LogFolder() / ("MD_L" + VersionTag());
 }
 
-void SaveSettings() {}
+} // namespace
+
+std::vector<uint8_t> EncodeSettings(const SettingsState& s, int32_t seed) {
+    MaskedWriter out(seed);
+    for (const SettingsField& f : SettingsFields) out.Put(s.*f.Field);
+    return out.Bytes;
+}
+
+std::optional<SettingsState> DecodeSettings(const std::vector<uint8_t>& bytes) {
+    MaskedReader in;
+    if (!in.Begin(bytes.data(), bytes.size())) return std::nullopt;
+    SettingsState s;
+    for (const SettingsField& f : SettingsFields) {
+        int32_t v = 0;
+        if (!in.Get(v) || v < f.Low || v > f.High) return std::nullopt;
+        s.*f.Field = v;
+    }
+    s.Windowed = s.WindowedNextStart;
+    return s;
+}
+
+void LoadSettings() {
+    const std::filesystem::path file = SettingsFile();
+    std::optional<SettingsState> stored;
+    if (auto bytes = platform::ReadWholeFile(file, 4096)) stored = DecodeSettings(*bytes);
+    EnsureFolder(LogFolder());
+    Settings = stored.value_or(SettingsState{});
+    Settings.Windowed = Settings.WindowedNextStart;
+    LoadRanking();
+}
+
+void SaveSettings() {
+    const std::filesystem::path file = SettingsFile();
+    EnsureFolder(LogFolder());
+    ClearFileAttributes(file);
+    const auto seed = static_cast<int32_t>(platform::Plat().NowMs());
+    if (!platform::WriteFileAtomically(file, EncodeSettings(Settings, seed)))
+        platform::Fatal("cannot write the settings file " + file.string());
+}
 
 } // namespace md

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace md {
 
@@ -22,7 +24,14 @@ struct SettingsState {
 
 extern SettingsState Settings;
 
-// Reads the settings file; a missing file gives the defaults above.
+// The settings file's 48 bytes: the seed, then WindowedNextStart .. GamesStarted masked.
+std::vector<uint8_t> EncodeSettings(const SettingsState& settings, int32_t seed);
+// The settings of a file, or nothing when it is short or holds a value out of range (the stored
+// next-start mode becomes both Windowed and WindowedNextStart).
+std::optional<SettingsState> DecodeSettings(const std::vector<uint8_t>& bytes);
+
+// Reads the settings file (a missing or damaged one gives the defaults above), then rebuilds the
+// ranking from the replay folders.
 void LoadSettings();
 // Writes the settings file.
 void SaveSettings();

@@ -1,6 +1,7 @@
 // Calls from a frame step up into a screen loop or a stage change: the pause screen from the
-// input step, the game-over screen from the player's update and the stage flow, and the stage
-// jumps of a replay. The shell installs the real ones at start-up; tests install their own.
+// input step, the game-over screen from the player's update and the stage flow, the stage
+// jumps of a replay, and the ranking screen's name entry after a live game that ranks. The shell installs the
+// real ones at start-up; tests install their own.
 #pragma once
 
 namespace md {
@@ -10,6 +11,7 @@ struct GameHookTable {
     void (*GameOverLoop)() = nullptr;
     void (*ReplayNextStage)() = nullptr;
     void (*ReplayPrevStage)() = nullptr;
+    void (*NameEntryLoop)() = nullptr;
 };
 
 extern GameHookTable GameHooks;
@@ -28,6 +30,9 @@ inline void JumpToNextReplayStage() {
 }
 inline void JumpToPrevReplayStage() {
     CallHook(GameHooks.ReplayPrevStage, "ReplayPrevStage");
+}
+inline void OpenNameEntry() {
+    CallHook(GameHooks.NameEntryLoop, "NameEntryLoop");
 }
 
 } // namespace md

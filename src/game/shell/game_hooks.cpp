@@ -3,6 +3,7 @@
 #include "game/flow/game_driver.h"
 #include "game/screens/game_over_screen.h"
 #include "game/screens/pause_screen.h"
+#include "game/screens/ranking_screen.h"
 #include "game/session/hooks.h"
 
 namespace md {
@@ -12,6 +13,7 @@ void InstallGameHooks() {
     GameHooks.GameOverLoop = GameOverLoop;
     GameHooks.ReplayNextStage = ReplayNextStage;
     GameHooks.ReplayPrevStage = ReplayPrevStage;
+    GameHooks.NameEntryLoop = NameEntryLoop;
 }
 
 } // namespace md
