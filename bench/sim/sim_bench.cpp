@@ -1,12 +1,17 @@
 // Runs md-sim over each whole stage (shot held, invincible, so every stage plays to its boss's
 // end) with and without --draw and reports frames per second and the process's peak memory.
 // The target: at least 4000 frames per second with drawing on the busiest stage.
+// Then a whole two-lap game (autopilot, invincible) is recorded with --record and replayed with
+// --verify, with and without drawing: the target is at least 100 times real time (4000 frames per
+// second at the game's 40) with drawing.
 //   sim_bench [extra md-sim arguments...]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,7 @@ namespace {
 struct Measure {
     std::string Fps = "?";
     std::string Frames = "?";
+    std::string Ok; // --verify: stages ok / stages
     long PeakKb = 0;
 };
 
@@ -54,6 +60,7 @@ Measure RunSim(std::vector<std::string> args) {
     m.PeakKb = usage.ru_maxrss;
     m.Fps = ValueOf(text, "fps");
     m.Frames = ValueOf(text, "frames");
+    m.Ok = ValueOf(text, "ok") + "/" + ValueOf(text, "stages");
     return m;
 }
 
@@ -73,5 +80,19 @@ int main(int argc, char** argv) {
                         m.Fps.c_str(), m.PeakKb);
         }
     }
+
+    char folder[] = "/tmp/md_verify_bench_XXXXXX";
+    if (::mkdtemp(folder) == nullptr) return 1;
+    RunSim({"--game", "--input", "autopilot", "--invincible", "--record", folder});
+    std::printf("\nverify of a whole two-lap game\n%-7s %8s %10s %10s %8s %12s\n", "drawing", "frames", "fps",
+                "x realtime", "ok", "peak memory");
+    for (bool draw : {false, true}) {
+        std::vector<std::string> args = {"--verify", folder, "--invincible"};
+        if (draw) args.push_back("--draw");
+        const Measure m = RunSim(args);
+        std::printf("%-7s %8s %10s %10.0f %8s %9ld KB\n", draw ? "yes" : "no", m.Frames.c_str(),
+                    m.Fps.c_str(), std::atof(m.Fps.c_str()) / 40.0, m.Ok.c_str(), m.PeakKb);
+    }
+    std::filesystem::remove_all(folder);
     return 0;
 }
