@@ -3,6 +3,7 @@
 // items_per_second is frames per second; the game needs 40.
 //   stage_frames_bench [--benchmark_filter=...]
 #include "game/audio/music.h"
+#include "game/collisions/collisions.h"
 #include "game/enemies/enemies.h"
 #include "game/enemy_weapons/enemy_weapons.h"
 #include "game/enemy_weapons/shapes.h"
@@ -13,6 +14,7 @@
 #include "game/render/images.h"
 #include "game/runtime/pacing.h"
 #include "game/session/game_flow.h"
+#include "game/session/hooks.h"
 #include "game/session/loop_flags.h"
 #include "game/session/player_state.h"
 #include "game/session/simulator.h"
@@ -66,8 +68,19 @@ void SetUpDisplay(bool windowed) {
     LoadSpriteSheets();
 }
 
+// No screen opens from inside a measured frame: a lost game just ends.
+void InstallBenchHooks() {
+    GameHooks = GameHookTable{};
+    GameHooks.PauseLoop = [] {};
+    GameHooks.GameOverLoop = [] { LoopFlags.PlayEnd = True16; };
+    GameHooks.ReplayNextStage = [] {};
+    GameHooks.ReplayPrevStage = [] {};
+}
+
 void SetUpGame(bool windowed) {
     SetUpDisplay(windowed);
+    InstallBenchHooks();
+    Collisions.PlayerHitSkipped = True16; // the ship is never lost: any number of frames can run
     LoopFlags = LoopFlagsState{};
     Pacing = PacingState{};
     GameFlow = GameFlowState{};
