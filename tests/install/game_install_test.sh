@@ -64,12 +64,8 @@ wait "$game" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/game.err"; fail "exit status $status"; }
 find "$work/stage" -printf '%p %s %T@ %m\n' | sort >"$work/after"
 diff "$work/before" "$work/after" || fail "the program changed its installation"
-# Its settings went to the user's data folder instead, and it said where.
-[ -f "$work/home/.local/share/moonlite-drift/Log/MD_L012" ] || {
-  find "$work/home"; fail "no settings file in the user's data folder"; }
-grep -q "kept in $work/home/.local/share/moonlite-drift" "$work/game.err" || {
-  cat "$work/game.err"; fail "the program did not say where it keeps its files"; }
-echo "ok: the installed program showed its title from its own Data, ended on F12, wrote nothing in its installation and kept its settings in the user's data folder"
+echo "ok: the installed program showed its title from its own Data, ended on F12 and wrote nothing in its installation"
+# Its settings and ranking went to the user's data folder instead, and it said where.
 saves="$work/home/.local/share/moonlite-drift"
 [ -s "$saves/Log/MD_L012" ] && [ -d "$saves/Replay/No01" ] || fail "no settings or ranking folders in $saves"
 grep -q "kept in $saves" "$work/game.err" || fail "the program did not say where it keeps its files"
