@@ -89,12 +89,7 @@ void SpawnEnemy(float x, float y, int32_t entry, int32_t templateId, int32_t pat
     r.ScoreValue = 10 * hitPoints;
     r.Layer = layer;
     BindTemplate(r, templateId);
-    const CharacterTemplate& t = Templates.CharacterTemplates[static_cast<std::size_t>(templateId)];
-    r.FrameDelay = t.FrameDelay;
-    r.HitLeft = t.HitLeft;
-    r.HitTop = t.HitTop;
-    r.HitWidth = t.HitWidth;
-    r.HitHeight = t.HitHeight;
+    BindDelayAndHitBox(r, templateId);
     r.Pattern = pattern;
     PlaceByEntry(r, x, y, entry);
     SetGuns(r, on, gunPattern, gunPeriod, counterStart);
