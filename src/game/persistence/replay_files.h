@@ -20,6 +20,9 @@ struct StageDigest {
 inline constexpr int32_t DigestInterval = 300; // frames between two digests of a stage
 // A stage file never announces more frames than this (about 29 hours of play).
 inline constexpr int32_t MaxReplayFrames = 1 << 22;
+// No stage file is larger: a run for every frame, the counters and every digest.
+inline constexpr uint64_t StageFileMaxBytes =
+    8 * uint64_t(MaxReplayFrames) + 4096 + 12 * uint64_t(MaxReplayFrames / DigestInterval + 2);
 
 struct StageRecording {
     int32_t Seed = 0;

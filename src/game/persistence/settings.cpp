@@ -1,12 +1,9 @@
 #include "game/persistence/settings.h"
 
-#include "game/persistence/masking.h"
 #include "game/persistence/ranking.h"
 #include "game/persistence/save_folders.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-
-#include <array>
 
 namespace md {
 
@@ -14,53 +11,11 @@ SettingsState Settings;
 
 namespace {
 
-struct SettingsField {
-    int32_t SettingsState::*Field;
-    int32_t Low;
-    int32_t High;
-};
-
-// The stored values in file order, with the range a sound file holds.
-// clang-format off
-constexpr std::array<SettingsField, 11> SettingsFields = {{
-    {&SettingsState::WindowedNextStart, 0, 1},
-    {&SettingsState::WindowSizeIndex,   0, 4},
-    {&SettingsState::BgmVolume,         0, 5},
-    {&SettingsState::SeVolume,          0, 5},
-    {&SettingsState::KeyShot1,          1, 255},
-    {&SettingsState::KeyShot2,          1, 255},
-    {&SettingsState::KeyBomb,           1, 255},
-    {&SettingsState::PadShot1,          1, 32},
-    {&SettingsState::PadShot2,          1, 32},
-    {&SettingsState::PadBomb,           1, 32},
-    {&SettingsState::GamesStarted,      0, INT32_MAX},
-}};
-// clang-format on
-
 std::filesystem::path SettingsFile() {
     return LogFolder() / ("MD_L" + VersionTag());
 }
 
 } // namespace
-
-std::vector<uint8_t> EncodeSettings(const SettingsState& s, int32_t seed) {
-    MaskedWriter out(seed);
-    for (const SettingsField& f : SettingsFields) out.Put(s.*f.Field);
-    return out.Bytes;
-}
-
-std::optional<SettingsState> DecodeSettings(const std::vector<uint8_t>& bytes) {
-    MaskedReader in;
-    if (!in.Begin(bytes.data(), bytes.size())) return std::nullopt;
-    SettingsState s;
-    for (const SettingsField& f : SettingsFields) {
-        int32_t v = 0;
-        if (!in.Get(v) || v < f.Low || v > f.High) return std::nullopt;
-        s.*f.Field = v;
-    }
-    s.Windowed = s.WindowedNextStart;
-    return s;
-}
 
 void LoadSettings() {
     const std::filesystem::path file = SettingsFile();
