@@ -44,17 +44,6 @@ using namespace md;
 constexpr float AutopilotDeadZone = 4;
 constexpr float AutopilotBombRadius = 24;
 
-// FNV-1a over the bytes of each value folded in.
-struct Digest {
-    uint64_t Value = 0xCBF29CE484222325ULL;
-    void Fold(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            Value ^= (v >> (8 * i)) & 0xFFu;
-            Value *= 0x100000001B3ULL;
-        }
-    }
-};
-
 struct RunState {
     bool GameOver = false;
 };
@@ -205,13 +194,9 @@ int32_t BossHitPoints() {
     return 0;
 }
 
-void FoldFrame(Digest& d) {
-    d.Fold(Random.Game.State);
-    d.Fold(Random.Game.Increment);
-    d.Fold(static_cast<uint32_t>(Player.Score));
-    for (int32_t n : {MyShipCount(), EnemyShipCount(), MyWeaponCount(), EnemyBulletCount(), ItemCount(),
-                      BlastCount(), FlashCount(), DebrisCount(), PatternCount()})
-        d.Fold(static_cast<uint32_t>(n));
+// The run's digest: the frames' state digests folded in order.
+void FoldFrame(StateHash& d) {
+    d.Fold(GameStateDigest());
 }
 
 } // namespace
@@ -246,7 +231,7 @@ bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error) {
     auto plat = std::make_unique<platform::HeadlessPlatform>();
     SetUpSimGame(o, *plat);
     r = SimResult{};
-    Digest digest;
+    StateHash digest;
     KeyPresser keys;
     int32_t destroyedBefore = 0;
     int64_t stageFrames = 0;

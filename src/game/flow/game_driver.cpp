@@ -242,6 +242,7 @@ void StartLiveGame() {
     GameFlow.Lap = 0;
     GameDriver.AllCleared = 0;
     Settings.GamesStarted += 1;
+    ReplayFiles.ReplayFlag = 0; // 0 in every live game, whatever a replay before it carried
     DeleteReplayFolder("Temp"); // a game cut short by a crash leaves no stage files to this one
     RunGame();
 }

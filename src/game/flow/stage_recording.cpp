@@ -23,17 +23,6 @@ namespace md {
 
 namespace {
 
-// FNV-1a over the bytes of each value folded in.
-struct Fnv {
-    uint64_t Value = 0xCBF29CE484222325ULL;
-    void Fold(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            Value ^= (v >> (8 * i)) & 0xFFu;
-            Value *= 0x100000001B3ULL;
-        }
-    }
-};
-
 std::filesystem::path PlaybackFolder(int32_t position) {
     if (!ReplayFiles.PlaybackFolder.empty()) return ReplayFiles.PlaybackFolder;
     return ReplayFolder() / PositionFolderName(position);
@@ -41,8 +30,15 @@ std::filesystem::path PlaybackFolder(int32_t position) {
 
 } // namespace
 
+void StateHash::Fold(uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+        Value ^= (v >> (8 * i)) & 0xFFu;
+        Value *= 0x100000001B3ULL;
+    }
+}
+
 uint64_t GameStateDigest() {
-    Fnv d;
+    StateHash d;
     d.Fold(Random.Game.State);
     d.Fold(Random.Game.Increment);
     const PlayerState& p = Player;

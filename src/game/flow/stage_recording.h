@@ -13,6 +13,12 @@ void SaveStageReplay(int32_t lap, int32_t stage);
 // seed, the player's counters and the input stream. A missing or refused file leaves the stream
 // empty, so the playback opens the pause screen at once; a cut one plays what it holds.
 void LoadStageReplay(int32_t position);
+// FNV-1a over the bytes of each value folded in.
+struct StateHash {
+    uint64_t Value = 0xCBF29CE484222325ULL;
+    void Fold(uint64_t v);
+};
+
 // A hash of the random generator, the score, the player's counters and every pool count.
 uint64_t GameStateDigest();
 // Counts a completed frame of the stage and takes its digest (kept every DigestInterval frames).
