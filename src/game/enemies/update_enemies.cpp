@@ -2,6 +2,7 @@
 
 #include "game/bool16.h"
 #include "game/enemies/movement_patterns.h"
+#include "game/objects/motion.h"
 #include "game/objects/pools.h"
 
 #include <cstddef>
@@ -45,15 +46,6 @@ void RunPattern(ShipRecord& s) {
     default: s.Dead = True16; return;
     }
 }
-
-namespace {
-
-bool OutsidePlayfield(const ShipRecord& s) {
-    return s.X + static_cast<float>(s.Width) < 0 || s.X > 360 || s.Y + static_cast<float>(s.Height) < 0 ||
-           s.Y > 480;
-}
-
-} // namespace
 
 void UpdateEnemyShips() {
     const std::size_t n = Pools.EnemyShipList.size();

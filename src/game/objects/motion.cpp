@@ -14,11 +14,18 @@ template <typename Record> void AnimatePool(std::vector<Record>& pool) {
     for (Record& r : pool) StepAnimation(r);
 }
 
+template <typename Record> bool WhollyOutside(const Record& r) {
+    return r.X + static_cast<float>(r.Width) < 0 || r.X > 360 || r.Y + static_cast<float>(r.Height) < 0 ||
+           r.Y > 480;
+}
+
 } // namespace
 
 bool OutsidePlayfield(const CharacterRecord& r) {
-    return r.X + static_cast<float>(r.Width) < 0 || r.X > 360 || r.Y + static_cast<float>(r.Height) < 0 ||
-           r.Y > 480;
+    return WhollyOutside(r);
+}
+bool OutsidePlayfield(const ShipRecord& r) {
+    return WhollyOutside(r);
 }
 
 void MoveStandard(CharacterRecord& r) {

@@ -8,6 +8,7 @@ namespace md {
 
 // True when the record lies wholly outside the 360 x 480 playfield (touching an edge is inside).
 bool OutsidePlayfield(const CharacterRecord& record);
+bool OutsidePlayfield(const ShipRecord& record);
 
 // X += VX, Y += VY; Dead once the record lies wholly outside the playfield (touching stays).
 void MoveStandard(CharacterRecord& record);
