@@ -134,21 +134,18 @@ int Velocity(char c) {
 
 // One bar of a groove; in a fill bar the fill's lanes take over its second half.
 void DrumBar(MidiTrack& t, uint32_t at, const Groove& g, const Groove* fill, int crashKey, bool crash) {
-    for (const Lane& l : g.Lanes) {
-        if (!l.Key) continue;
-        for (int i = 0; i < 16; ++i)
-            if (l.Steps[i] != '.' && !(fill && i >= 8))
-                t.Note(at + static_cast<uint32_t>(i) * Sixteenth, Sixteenth, DrumCh, l.Key,
-                       Velocity(l.Steps[i]));
-    }
-    if (fill)
-        for (const Lane& l : fill->Lanes) {
+    // The steps first..end-1 of a groove, lane by lane.
+    auto play = [&](const Groove& from, int first, int end) {
+        for (const Lane& l : from.Lanes) {
             if (!l.Key) continue;
-            for (int i = 8; i < 16; ++i)
+            for (int i = first; i < end; ++i)
                 if (l.Steps[i] != '.')
                     t.Note(at + static_cast<uint32_t>(i) * Sixteenth, Sixteenth, DrumCh, l.Key,
                            Velocity(l.Steps[i]));
         }
+    };
+    play(g, 0, fill ? 8 : 16);
+    if (fill) play(*fill, 8, 16);
     if (crash) t.Note(at, Beat, DrumCh, crashKey, 100);
 }
 
