@@ -5,9 +5,7 @@
 // --verify, with and without drawing: the target is at least 100 times real time (4000 frames per
 // second at the game's 40) with drawing.
 //   sim_bench [extra md-sim arguments...]
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "child_run.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,34 +31,13 @@ std::string ValueOf(const std::string& line, const std::string& key) {
 }
 
 Measure RunSim(std::vector<std::string> args) {
+    args.insert(args.begin(), MD_SIM_PATH);
+    const benchutil::ChildRun run = benchutil::RunProgram(MD_SIM_PATH, std::move(args), false);
     Measure m;
-    int out[2];
-    if (::pipe(out) != 0) return m;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(out[1], 1);
-        ::close(out[0]);
-        std::vector<char*> argv;
-        std::string path = MD_SIM_PATH;
-        argv.push_back(path.data());
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(path.c_str(), argv.data());
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    m.PeakKb = usage.ru_maxrss;
-    m.Fps = ValueOf(text, "fps");
-    m.Frames = ValueOf(text, "frames");
-    m.Ok = ValueOf(text, "ok") + "/" + ValueOf(text, "stages");
+    m.PeakKb = run.PeakKb;
+    m.Fps = ValueOf(run.Out, "fps");
+    m.Frames = ValueOf(run.Out, "frames");
+    m.Ok = ValueOf(run.Out, "ok") + "/" + ValueOf(run.Out, "stages");
     return m;
 }
 
