@@ -78,12 +78,19 @@ void AwardBomb() {
     Player.BombStock = std::min(Player.BombStock + 1, MaxBombStock);
 }
 
-// Boxes as float sums; touching edges overlap.
-bool Overlaps(const ShipRecord& e, const CharacterRecord& s) {
-    const float eL = e.X + static_cast<float>(e.HitLeft), eT = e.Y + static_cast<float>(e.HitTop);
-    const float sL = s.X + static_cast<float>(s.HitLeft), sT = s.Y + static_cast<float>(s.HitTop);
-    return eL + static_cast<float>(e.HitWidth) >= sL && sL + static_cast<float>(s.HitWidth) >= eL &&
-           eT + static_cast<float>(e.HitHeight) >= sT && sT + static_cast<float>(s.HitHeight) >= eT;
+// A hit box as float sums: left and top from the position, right and bottom from those.
+struct HitBox {
+    float L, T, R, B;
+};
+
+template <typename Record> HitBox HitBoxOf(const Record& r) {
+    const float l = r.X + static_cast<float>(r.HitLeft), t = r.Y + static_cast<float>(r.HitTop);
+    return {l, t, l + static_cast<float>(r.HitWidth), t + static_cast<float>(r.HitHeight)};
+}
+
+// Touching edges overlap.
+bool Overlaps(const HitBox& e, const HitBox& s) {
+    return e.R >= s.L && s.R >= e.L && e.B >= s.T && s.B >= e.T;
 }
 
 void ShowHit(const CharacterRecord& s) {
@@ -98,9 +105,10 @@ void HitEnemies() {
     std::vector<CharacterRecord>& shots = Pools.MyWeaponList;
     for (ShipRecord& e : Pools.EnemyShipList) {
         if (e.HitPoints < 1 || IsTrue(e.Intangible) || IsTrue(e.Dead)) continue;
+        const HitBox eBox = HitBoxOf(e); // hits change neither position nor box
         // The hit explosions go to BlastList, so shot references stay valid.
         for (CharacterRecord& s : shots) {
-            if (IsTrue(s.Dead) || !Overlaps(e, s)) continue;
+            if (IsTrue(s.Dead) || !Overlaps(eBox, HitBoxOf(s))) continue;
             s.Dead = True16;
             ShowHit(s);
             e.HitPoints -= s.Damage;
