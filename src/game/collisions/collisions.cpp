@@ -160,13 +160,12 @@ void Graze() {
     // The homing shots go to MyWeaponList, so bullet references stay valid.
     for (CharacterRecord& b : Pools.EnemyBulletList) {
         if (IsTrue(b.Dead)) continue;
-        const float dx = ShotCenterX(b) - px, dy = ShotCenterY(b) - py;
-        const float range = static_cast<float>(GrazeRange + b.HitRadius);
-        if (!(range * range > dx * dx + dy * dy)) continue;
+        const float bx = ShotCenterX(b), by = ShotCenterY(b);
+        if (!IsTrue(InCircle(px, py, bx, by, static_cast<float>(GrazeRange + b.HitRadius)))) continue;
         b.Flash = True16;
         if (p.GrazeCount >= p.GrazeSparkLimit) continue;
         p.GrazeCount += 1;
-        const float a = AngleTo(px, py, ShotCenterX(b), ShotCenterY(b));
+        const float a = AngleTo(px, py, bx, by);
         for (int k = 0; k < 2; ++k) {
             const float r = Rnd();
             const float r2 = Rnd();
@@ -209,9 +208,8 @@ void HitPlayer() {
     const float px = PlayerCenterX(), py = PlayerCenterY();
     for (const CharacterRecord& b : Pools.EnemyBulletList) {
         if (IsTrue(b.Dead)) continue;
-        const float dx = ShotCenterX(b) - px, dy = ShotCenterY(b) - py;
-        const float r = static_cast<float>(b.HitRadius);
-        if (!(r * r > dx * dx + dy * dy)) continue;
+        if (!IsTrue(InCircle(px, py, ShotCenterX(b), ShotCenterY(b), static_cast<float>(b.HitRadius))))
+            continue;
         p.ScoreRate = std::max(p.ScoreRate - (p.ScoreRate - 100) / 3, MinScoreRate);
         if (p.BombStock < 1)
             LoseShip();
