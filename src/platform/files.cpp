@@ -30,19 +30,30 @@ void SetProgramDirForTests(const fs::path& dir) {
     overrideDir = dir;
 }
 
-bool IsInstalledCopy() {
+namespace {
+// Where an installed program's Data lies, relative to its folder.
+fs::path InstalledDataDir(const fs::path& program) {
+    return program / MD_BIN_TO_DATA / "moonlite-drift" / "Data";
+}
+
+bool IsInstalledLayout(const fs::path& program) {
     std::error_code ec;
-    return !fs::is_directory(ProgramDir() / "Data", ec) &&
-           fs::is_directory(ProgramDir() / MD_BIN_TO_DATA / "moonlite-drift" / "Data", ec);
+    return !fs::is_directory(program / "Data", ec) && fs::is_directory(InstalledDataDir(program), ec);
+}
+} // namespace
+
+bool IsInstalledCopy() {
+    return IsInstalledLayout(ProgramDir());
 }
 
 fs::path DataDir() {
-    return IsInstalledCopy() ? (ProgramDir() / MD_BIN_TO_DATA / "moonlite-drift" / "Data").lexically_normal()
-                             : ProgramDir() / "Data";
+    const fs::path program = ProgramDir();
+    return IsInstalledLayout(program) ? InstalledDataDir(program).lexically_normal() : program / "Data";
 }
 
 fs::path LibraryDir() {
-    return IsInstalledCopy() ? (ProgramDir() / MD_BIN_TO_LIB).lexically_normal() : ProgramDir();
+    const fs::path program = ProgramDir();
+    return IsInstalledLayout(program) ? (program / MD_BIN_TO_LIB).lexically_normal() : program;
 }
 
 bool MakeWritable(const fs::path& file) {
