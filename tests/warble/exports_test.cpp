@@ -29,6 +29,9 @@ class Exports : public ::testing::Test {
     void* lib = nullptr;
 };
 
+// An export found by its own name, with its own type.
+#define WARBLE_EXPORT(name) Get<decltype(name)>(#name)
+
 TEST_F(Exports, EveryMidiExportIsFoundByNameAndNothingElseIsVisible) {
     for (const char* name : kMidiExports) EXPECT_NE(dlsym(lib, name), nullptr) << name;
 
@@ -55,16 +58,16 @@ TEST_F(Exports, EveryMidiExportIsFoundByNameAndNothingElseIsVisible) {
 }
 
 TEST_F(Exports, ASongLoadsPlaysAndStopsThroughTheExports) {
-    auto* readBytes = Get<decltype(MTReadBytes)>("MTReadBytes");
-    auto* readFile = Get<decltype(MTReadFile)>("MTReadFile");
-    auto* play = Get<decltype(MTPlay)>("MTPlay");
-    auto* isPlay = Get<decltype(MTIsPlay)>("MTIsPlay");
-    auto* stop = Get<decltype(MTStop)>("MTStop");
-    auto* header = Get<decltype(MTGetHeader)>("MTGetHeader");
-    auto* length = Get<decltype(MTGetLength)>("MTGetLength");
-    auto* title = Get<decltype(MTGetTitle)>("MTGetTitle");
-    auto* info = Get<decltype(MTGetPlayInfo)>("MTGetPlayInfo");
-    auto* sendLong = Get<decltype(MTSendLongMsg)>("MTSendLongMsg");
+    auto* readBytes = WARBLE_EXPORT(MTReadBytes);
+    auto* readFile = WARBLE_EXPORT(MTReadFile);
+    auto* play = WARBLE_EXPORT(MTPlay);
+    auto* isPlay = WARBLE_EXPORT(MTIsPlay);
+    auto* stop = WARBLE_EXPORT(MTStop);
+    auto* header = WARBLE_EXPORT(MTGetHeader);
+    auto* length = WARBLE_EXPORT(MTGetLength);
+    auto* title = WARBLE_EXPORT(MTGetTitle);
+    auto* info = WARBLE_EXPORT(MTGetPlayInfo);
+    auto* sendLong = WARBLE_EXPORT(MTSendLongMsg);
 
     EXPECT_EQ(readFile("/nonexistent/song.mid"), 0);
     EXPECT_EQ(play(), 0);
@@ -101,12 +104,12 @@ TEST_F(Exports, ASongLoadsPlaysAndStopsThroughTheExports) {
 // At 1000000 % one tick meets all 400 tempo events of the song; every one restarts the timer, and
 // a stop waits for the tick to end. Without a cheap restart this takes seconds.
 TEST_F(Exports, AStopAfterATickOfManyTempoEventsAtTheLargestPercentage) {
-    auto* readBytes = Get<decltype(MTReadBytes)>("MTReadBytes");
-    auto* setTempo = Get<decltype(MTSetTempo)>("MTSetTempo");
-    auto* play = Get<decltype(MTPlay)>("MTPlay");
-    auto* getTempo = Get<decltype(MTGetTempo)>("MTGetTempo");
-    auto* stop = Get<decltype(MTStop)>("MTStop");
-    auto* isPlay = Get<decltype(MTIsPlay)>("MTIsPlay");
+    auto* readBytes = WARBLE_EXPORT(MTReadBytes);
+    auto* setTempo = WARBLE_EXPORT(MTSetTempo);
+    auto* play = WARBLE_EXPORT(MTPlay);
+    auto* getTempo = WARBLE_EXPORT(MTGetTempo);
+    auto* stop = WARBLE_EXPORT(MTStop);
+    auto* isPlay = WARBLE_EXPORT(MTIsPlay);
 
     const auto image = warble::testing::TempoRun(400).Image();
     ASSERT_EQ(readBytes(image.data()), 1);
