@@ -2,6 +2,8 @@
 
 #include "game/input/scan_codes.h"
 #include "game/persistence/settings.h"
+#include "game/screens/cursor_repeat.h"
+#include "game/screens/select_sound.h"
 #include "game/session/input_state.h"
 #include "game/session/loop_flags.h"
 
@@ -120,6 +122,20 @@ MenuInput ReadGameOverInput() {
             if (Pressed(b)) in.Decide = true;
     }
     return in;
+}
+
+bool MoveTwoItemCursor(const MenuInput& in, int32_t& cursor) {
+    if (in.Up || in.Down) {
+        PlaySelectSound();
+        cursor = WrapCursor(cursor, in.Up ? -1 : 1, 0, 1);
+        return true;
+    }
+    if (!in.Sideways) return false;
+    if (cursor == 0) {
+        PlaySelectSound();
+        cursor = 1;
+    }
+    return true;
 }
 
 } // namespace md

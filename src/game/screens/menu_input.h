@@ -42,4 +42,9 @@ bool IsDecideKey(int32_t code);
 // Reads the pad into Input.PadState when a joystick is used; false without one.
 bool ReadMenuPad();
 
+// The cursor of a two-item menu (0 and 1) read with ReadPauseInput: up or down switches items,
+// sideways goes to item 1, each with the select sound when the cursor moves. True when the input
+// was one of these moves, so the caller goes on to its choices only when false.
+bool MoveTwoItemCursor(const MenuInput& in, int32_t& cursor);
+
 } // namespace md

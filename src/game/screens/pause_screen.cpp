@@ -5,7 +5,6 @@
 #include "game/render/hud.h"
 #include "game/render/text.h"
 #include "game/runtime/present.h"
-#include "game/screens/cursor_repeat.h"
 #include "game/screens/menu_input.h"
 #include "game/screens/screen_loop.h"
 #include "game/screens/screen_state.h"
@@ -53,16 +52,8 @@ void DecideConfirmation() {
 void Act(const MenuInput& in) {
     ScreenState& s = Screens;
     const bool menu = IsTrue(s.PauseMainMenu);
-    int32_t& cursor = menu ? s.PauseCursor : s.ConfirmCursor;
-    if (in.Up || in.Down) {
-        PlaySelectSound();
-        cursor = WrapCursor(cursor, in.Up ? -1 : 1, 0, 1);
-    } else if (in.Sideways) {
-        if (cursor == 0) {
-            PlaySelectSound();
-            cursor = 1;
-        }
-    } else if (in.Decide) {
+    if (MoveTwoItemCursor(in, menu ? s.PauseCursor : s.ConfirmCursor)) return;
+    if (in.Decide) {
         if (menu)
             DecideMenu();
         else

@@ -218,15 +218,8 @@ void ActOnList(const MenuInput& in) {
 
 void ActOnConfirmation(const MenuInput& in) {
     RankingScreenState& r = RankingScreen;
-    if (in.Up || in.Down) {
-        PlaySelectSound();
-        r.DeleteConfirmCursor = WrapCursor(r.DeleteConfirmCursor, in.Up ? -1 : 1, 0, 1);
-    } else if (in.Sideways) {
-        if (r.DeleteConfirmCursor == 0) {
-            PlaySelectSound();
-            r.DeleteConfirmCursor = 1;
-        }
-    } else if (in.Decide) {
+    if (MoveTwoItemCursor(in, r.DeleteConfirmCursor)) return;
+    if (in.Decide) {
         PlaySelectSound();
         if (r.DeleteConfirmCursor == 0) EraseLowerRanks();
         r.RankListMain = True16;
