@@ -127,10 +127,10 @@ EntryInput ReadEntryInput() {
         }
     }
     ReadKeyState();
-    in.Up = in.Up || KeyHeld(KeyCursorUp);
-    in.Down = in.Down || KeyHeld(KeyCursorDown);
-    in.Left = in.Left || KeyHeld(KeyCursorLeft);
-    in.Right = in.Right || KeyHeld(KeyCursorRight);
+    in.Up = KeyHeld(KeyCursorUp);
+    in.Down = KeyHeld(KeyCursorDown);
+    in.Left = KeyHeld(KeyCursorLeft);
+    in.Right = KeyHeld(KeyCursorRight);
     if (ReadMenuPad()) {
         const PadStateRecord& pad = Input.PadState;
         in.Up = in.Up || pad.Y < 0;
