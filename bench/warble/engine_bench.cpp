@@ -4,6 +4,7 @@
 #include "dense_song.h"
 #include "warble/midi/engine.h"
 #include "warble/midi/reader.h"
+#include "warble/testing/manual_timer.h"
 
 #include <benchmark/benchmark.h>
 

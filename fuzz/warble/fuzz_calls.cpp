@@ -3,7 +3,8 @@
 // song image. Each call is followed by one timer event; then the song plays for a bounded number
 // of events. A call sequence that stalls the engine shows as a timeout.
 #include "warble/midi/engine.h"
-#include "warble/midi/recording_output.h"
+#include "warble/testing/manual_timer.h"
+#include "warble/testing/recording_output.h"
 
 #include <algorithm>
 #include <cstddef>

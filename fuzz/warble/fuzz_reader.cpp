@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as a song image. Parses it, scans length and title, and plays a
 // bounded number of timer events (with a seek and a key change) on a recording output.
 #include "warble/midi/engine.h"
-#include "warble/midi/recording_output.h"
+#include "warble/testing/manual_timer.h"
+#include "warble/testing/recording_output.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Real-world songs no one here wrote: Debian's openttd-openmsx package (format 1 songs, divisions
 // 96 to 480, many tempo changes), fetched at test time. Skips when the package cannot be fetched.
 #include "warble/midi/engine.h"
+#include "warble/testing/manual_timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "song_builder.h"
 #include "warble/midi/engine.h"
-#include "warble/midi/recording_output.h"
+#include "warble/testing/manual_timer.h"
+#include "warble/testing/recording_output.h"
 
 #include <gtest/gtest.h>
 

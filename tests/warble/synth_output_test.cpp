@@ -1,8 +1,9 @@
 // The synthesizer output rendered into a buffer (no audio device needed), and its silent fallback.
 #include "song_builder.h"
 #include "warble/midi/engine.h"
-#include "warble/midi/recording_output.h"
 #include "warble/midi/synth_output.h"
+#include "warble/testing/manual_timer.h"
+#include "warble/testing/recording_output.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the period from one base, callbacks never early, and each message on the event the rules say.
 #include "song_builder.h"
 #include "warble/midi/engine.h"
-#include "warble/midi/recording_output.h"
+#include "warble/testing/recording_output.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "warble/midi/recording_output.h"
+#include "warble/testing/recording_output.h"
 
 #include <chrono>
 
