@@ -98,10 +98,10 @@ void SpawnEnemy(float x, float y, int32_t entry, int32_t templateId, int32_t pat
 
 void CreateEnemy(int32_t type, int32_t variant, float x, float y, int32_t entry) {
     switch (type) {
-    case -73: CreateLeaderGroup(x, y, entry); return;
-    case -71: CreateBossGroup(x, y, entry); return;
-    case -90:
-        if (variant == 2) {
+    case LeaderGroupType: CreateLeaderGroup(x, y, entry); return;
+    case BossGroupType: CreateBossGroup(x, y, entry); return;
+    case LargeShipGroupType:
+        if (variant == LargeShipGroupVariant) {
             CreateLargeShipGroup(x, y, entry);
             return;
         }

@@ -4,6 +4,7 @@
 #include "game/enemies/enemies.h"
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
+#include "game/objects/template_ids.h"
 #include "game/stage/pattern_list.h"
 
 #include <array>
@@ -29,8 +30,8 @@ float Serial(const ShipRecord& r) {
 
 // The leader and its satellites all start as this spawn.
 void SpawnFormationCraft(float x, float y, int32_t entry) {
-    SpawnEnemy(x, y, entry, 3, -73, -98, 60, 2, {True16, 0, 0, 0, 0}, {83, 0, 0, 0, 0}, {400, 0, 0, 0, 0},
-               "R");
+    SpawnEnemy(x, y, entry, SmallCraftTemplate, LeaderGroupType, -98, 60, 2, {True16, 0, 0, 0, 0},
+               {83, 0, 0, 0, 0}, {400, 0, 0, 0, 0}, "R");
 }
 
 struct Offset {
@@ -79,8 +80,8 @@ void CreateLeaderGroup(float x, float y, int32_t entry) {
 }
 
 void CreateLargeShipGroup(float x, float y, int32_t entry) {
-    SpawnEnemy(x, y, entry, 13, -90, -95, 2200, 0, {True16, 0, 0, 0, 0}, {11, 0, 0, 0, 0},
-               {GunOnce, 0, 0, 0, 0}, "");
+    SpawnEnemy(x, y, entry, LargeShipTemplate, LargeShipGroupType, -95, 2200, 0, {True16, 0, 0, 0, 0},
+               {11, 0, 0, 0, 0}, {GunOnce, 0, 0, 0, 0}, "");
     ShipRecord& body = Newest();
     body.GunCounter[0] = body.GunPeriod[0] - 320;
     body.Work[1] = 8;
@@ -96,8 +97,8 @@ void CreateLargeShipGroup(float x, float y, int32_t entry) {
     constexpr Slots16 PartGunsOn{0, True16, True16, True16, 0};
     constexpr Slots32 PartPeriods{0, GunOnce, GunOnce, GunOnce, 0};
     constexpr Part Parts[] = {
-        {20, {0, 23, 21, 16, 0}, {0, 100, 200, 300, 0}, -42},
-        {21, {0, 21, 35, 16, 0}, {0, 200, 0, 300, 0},   42 },
+        {LargeShipLeftPartTemplate,  {0, 23, 21, 16, 0}, {0, 100, 200, 300, 0}, -42},
+        {LargeShipRightPartTemplate, {0, 21, 35, 16, 0}, {0, 200, 0, 300, 0},   42 },
     };
     std::array<float, 2> partSerial{};
     for (std::size_t p = 0; p < 2; ++p) {
@@ -120,12 +121,12 @@ void CreateLargeShipGroup(float x, float y, int32_t entry) {
 }
 
 void CreateBossGroup(float x, float y, int32_t entry) {
-    SpawnEnemy(x, y, entry, 17, -71, -94, 70, 0, NoGunsOn, NoGuns, NoGuns, "");
+    SpawnEnemy(x, y, entry, BossTemplate, BossGroupType, -94, 70, 0, NoGunsOn, NoGuns, NoGuns, "");
     ShipRecord& body = Newest();
     body.IsBoss = True16;
     const float bodySerial = Serial(body);
     std::array<float, 2> armSerial{};
-    constexpr int32_t ArmTemplate[2] = {18, 19};
+    constexpr int32_t ArmTemplate[2] = {BossLeftArmTemplate, BossRightArmTemplate};
     constexpr float ArmOffsetX[2] = {-30, 30};
     for (std::size_t a = 0; a < 2; ++a) {
         SpawnEnemy(x, y, entry, ArmTemplate[a], -3, -97, 1, 0, NoGunsOn, NoGuns, NoGuns, "");

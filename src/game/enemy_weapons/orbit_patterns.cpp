@@ -2,13 +2,14 @@
 #include "game/enemy_weapons/shapes.h"
 
 #include "game/objects/random.h"
+#include "game/objects/template_ids.h"
 
 namespace md {
 
 void Pattern42(const FiringPoint& f) {
-    if (f.L == 1) Bullet(f, 29, 3.5f, f.A - 20);
+    if (f.L == 1) Bullet(f, BulletLarge, 3.5f, f.A - 20);
     FireOrbitTrio(f.X, f.Y, 4.5f, f.A);
-    if (f.L == 1) Bullet(f, 29, 3.5f, f.A + 20);
+    if (f.L == 1) Bullet(f, BulletLarge, 3.5f, f.A + 20);
 }
 
 void Pattern43(const FiringPoint& f) {

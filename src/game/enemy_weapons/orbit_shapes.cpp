@@ -5,6 +5,7 @@
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
+#include "game/objects/template_ids.h"
 
 #include <cmath>
 #include <cstddef>
@@ -12,9 +13,6 @@
 namespace md {
 
 namespace {
-
-constexpr int32_t Small = 27;
-constexpr int32_t Medium = 28;
 
 // One draw: +magnitude or -magnitude.
 float RandomSpin(float magnitude) {
@@ -39,22 +37,22 @@ void FireOrbiting(float x, float y, int32_t templateId, float speed, float headi
 void FireOrbitTrio(float x, float y, float speed, float heading) {
     const float spin = RandomSpin(8);
     for (int32_t o = 0; o <= 240; o += 120)
-        FireOrbiting(x, y, Medium, speed, heading, static_cast<float>(o), spin, 4);
+        FireOrbiting(x, y, BulletMedium, speed, heading, static_cast<float>(o), spin, 4);
 }
 
 void FireOrbitHex(float x, float y, float speed, float heading) {
-    CreateEnemyBullet(x, y, Medium, speed, heading);
+    CreateEnemyBullet(x, y, BulletMedium, speed, heading);
     Pools.EnemyBulletList.back().Uncancellable = True16;
     const float spin = RandomSpin(5);
     for (int32_t o = 0; o <= 300; o += 60)
-        FireOrbiting(x, y, Small, speed, heading, static_cast<float>(o), spin, 12);
+        FireOrbiting(x, y, BulletSmall, speed, heading, static_cast<float>(o), spin, 12);
 }
 
 void FireTwinRings(float x, float y, float speed, float heading) {
     const float spin = RandomSpin(5);
     const float r = Rnd();
     const size_t first = Pools.EnemyBulletList.size();
-    FireExpandingPolygon(x, y, Small, 16, 360 * r, 3, 3);
+    FireExpandingPolygon(x, y, BulletSmall, 16, 360 * r, 3, 3);
     // The triangle's bullets circle at the distance their speed gave them, and fly together.
     for (size_t i = first; i < Pools.EnemyBulletList.size(); ++i) {
         CharacterRecord& b = Pools.EnemyBulletList[i];
@@ -64,7 +62,7 @@ void FireTwinRings(float x, float y, float speed, float heading) {
         b.VY = speed * SinDeg(heading);
     }
     for (int32_t o = 0; o <= 336; o += 24)
-        FireOrbiting(x, y, Medium, speed, heading, static_cast<float>(o), -spin, 30);
+        FireOrbiting(x, y, BulletMedium, speed, heading, static_cast<float>(o), -spin, 30);
 }
 
 } // namespace md

@@ -2,6 +2,7 @@
 #include "game/enemy_weapons/shapes.h"
 
 #include "game/objects/geometry.h"
+#include "game/objects/template_ids.h"
 #include "game/session/game_flow.h"
 
 #include <cstddef>
@@ -66,7 +67,7 @@ void FirePolygonWall(float x, float y, float radius, float speed, float heading,
     for (int32_t i = 0; i < sides; ++i)
         for (int32_t j = 0; j < perSide; ++j) {
             const Vec p = EdgePoint(v[static_cast<size_t>(i)], v[static_cast<size_t>(i) + 1], perSide, j);
-            CreateEnemyBullet(p.X, p.Y, i == 0 && j == 0 ? 27 : 30, speed, heading);
+            CreateEnemyBullet(p.X, p.Y, i == 0 && j == 0 ? BulletSmall : BulletSmallAlt, speed, heading);
         }
 }
 
@@ -90,10 +91,10 @@ void FireExpandingDiamond(float x, float y, float speed, float heading) {
     const Vec q0 = u, q1 = 1.1f * u + Polar(heading - 90, speed / 13), q2 = 1.4f * u,
               q3 = 1.1f * u + Polar(heading + 90, speed / 13);
     // Each edge ends on its end corner: 3, 5, 5 and 3 bullets.
-    FireOutline(x, y, 27, {q0, q1}, 3, 1, 3);
-    FireOutline(x, y, 27, {q1, q2}, 5, 1, 5);
-    FireOutline(x, y, 27, {q2, q3}, 5, 1, 5);
-    FireOutline(x, y, 27, {q3, q0}, 3, 1, 3);
+    FireOutline(x, y, BulletSmall, {q0, q1}, 3, 1, 3);
+    FireOutline(x, y, BulletSmall, {q1, q2}, 5, 1, 5);
+    FireOutline(x, y, BulletSmall, {q2, q3}, 5, 1, 5);
+    FireOutline(x, y, BulletSmall, {q3, q0}, 3, 1, 3);
 }
 
 void FireExpandingChevron(float x, float y, float speed, float heading) {
@@ -101,7 +102,7 @@ void FireExpandingChevron(float x, float y, float speed, float heading) {
     const float w = speed / static_cast<float>(7 - GameFlow.LapLevel);
     const Vec w0 = u + Polar(heading - 90, w), w1 = 1.15f * u, w2 = u + Polar(heading + 90, w);
     // Both edges end on their end corner, so the tip carries two bullets.
-    FireOutline(x, y, 28, {w0, w1, w2}, 3, 0, 3);
+    FireOutline(x, y, BulletMedium, {w0, w1, w2}, 3, 0, 3);
 }
 
 } // namespace md

@@ -1,6 +1,7 @@
 #include "game/enemy_weapons/bullet_patterns.h"
 
 #include "game/objects/geometry.h"
+#include "game/objects/template_ids.h"
 
 #include <cmath>
 
@@ -10,8 +11,8 @@ namespace {
 
 // Two bullets 16 px apart across heading h, both flying along h.
 void TwinPair(const FiringPoint& f, float h) {
-    BulletFrom(f, h + 90, -8, 28, 6, h);
-    BulletFrom(f, h + 90, 8, 28, 6, h);
+    BulletFrom(f, h + 90, -8, BulletMedium, 6, h);
+    BulletFrom(f, h + 90, 8, BulletMedium, 6, h);
 }
 
 } // namespace
@@ -26,16 +27,16 @@ void BulletFrom(const FiringPoint& f, float angle, float length, int32_t templat
 void Pattern53(const FiringPoint& f) {
     for (int32_t& v = SharedLoop(-3); v <= 3; ++v) {
         const float h = 90 + 25 * v;
-        BulletFrom(f, h - 30, 16, 33, 6.5f, h);
-        BulletFrom(f, h + 30, 16, 33, 6.5f, h);
+        BulletFrom(f, h - 30, 16, BulletNeedle, 6.5f, h);
+        BulletFrom(f, h + 30, 16, BulletNeedle, 6.5f, h);
     }
 }
 
 void Pattern68(const FiringPoint& f) {
     for (int32_t& v = SharedLoop(-2); v <= 2; ++v) {
         const float h = f.A + 25 * v;
-        BulletFrom(f, h - 90, 8, 33, 4.5f + f.N, h);
-        BulletFrom(f, h + 90, 8, 33, 4.5f + f.N, h);
+        BulletFrom(f, h - 90, 8, BulletNeedle, 4.5f + f.N, h);
+        BulletFrom(f, h + 90, 8, BulletNeedle, 4.5f + f.N, h);
     }
 }
 
@@ -55,8 +56,10 @@ void Pattern99(const FiringPoint& f) {
 }
 
 void Pattern100(const FiringPoint& f) {
-    for (int32_t& v = SharedLoop(0); v <= f.Lap; ++v) BulletFrom(f, f.SH - 30, 16, 33, 4.5f + 0.4f * v, f.SH);
-    for (int32_t& v = SharedLoop(0); v <= f.Lap; ++v) BulletFrom(f, f.SH + 30, 16, 33, 4.5f + 0.4f * v, f.SH);
+    for (int32_t& v = SharedLoop(0); v <= f.Lap; ++v)
+        BulletFrom(f, f.SH - 30, 16, BulletNeedle, 4.5f + 0.4f * v, f.SH);
+    for (int32_t& v = SharedLoop(0); v <= f.Lap; ++v)
+        BulletFrom(f, f.SH + 30, 16, BulletNeedle, 4.5f + 0.4f * v, f.SH);
 }
 
 } // namespace md

@@ -1,6 +1,8 @@
 // The keys the option screen can assign to the three game buttons, and the names it shows.
 #pragma once
 
+#include "game/input/scan_codes.h"
+
 #include <cstdint>
 
 namespace md {
@@ -14,11 +16,13 @@ inline constexpr int32_t AssignableKeyCount = 28;
 
 // clang-format off
 inline constexpr KeyNameRow KeyNameTable[AssignableKeyCount] = {
-    {16, "Q"},    {17, "W"}, {18, "E"}, {19, "R"}, {20, "T"}, {21, "Y"}, {22, "U"}, {23, "I"}, {24, "O"}, {25, "P"},
-    {29, "CTRL"},
-    {30, "A"},    {31, "S"}, {32, "D"}, {33, "F"}, {34, "G"}, {35, "H"}, {36, "J"}, {37, "K"}, {38, "L"},
-    {42, "SHIFT"},
-    {44, "Z"},    {45, "X"}, {46, "C"}, {47, "V"}, {48, "B"}, {49, "N"}, {50, "M"},
+    {KeyQ, "Q"}, {KeyW, "W"}, {KeyE, "E"}, {KeyR, "R"}, {KeyT, "T"},
+    {KeyY, "Y"}, {KeyU, "U"}, {KeyI, "I"}, {KeyO, "O"}, {KeyP, "P"},
+    {KeyLeftCtrl, "CTRL"},
+    {KeyA, "A"}, {KeyS, "S"}, {KeyD, "D"}, {KeyF, "F"}, {KeyG, "G"},
+    {KeyH, "H"}, {KeyJ, "J"}, {KeyK, "K"}, {KeyL, "L"},
+    {KeyLeftShift, "SHIFT"},
+    {KeyZ, "Z"}, {KeyX, "X"}, {KeyC, "C"}, {KeyV, "V"}, {KeyB, "B"}, {KeyN, "N"}, {KeyM, "M"},
 };
 // clang-format on
 

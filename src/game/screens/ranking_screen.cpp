@@ -33,9 +33,6 @@ namespace {
 
 constexpr int32_t BottomLine = 20;
 constexpr int32_t ListRepeatReload = 4;
-constexpr int32_t KeyBackspace = 14;
-constexpr int32_t KeyInsert = 210;
-constexpr int32_t KeyDelete = 211;
 
 struct NameKey {
     int32_t Code;
@@ -45,13 +42,18 @@ struct NameKey {
 // The keys of the name entry and the character each types.
 // clang-format off
 constexpr NameKey NameKeys[] = {
-    {2,  '1'}, {3,  '2'}, {4,  '3'}, {5,  '4'}, {6,  '5'}, {7,  '6'}, {8,  '7'}, {9,  '8'}, {10, '9'}, {11, '0'},
-    {71, '7'}, {72, '8'}, {73, '9'}, {75, '4'}, {76, '5'}, {77, '6'}, {79, '1'}, {80, '2'}, {81, '3'}, {82, '0'},
-    {16, 'Q'}, {17, 'W'}, {18, 'E'}, {19, 'R'}, {20, 'T'}, {21, 'Y'}, {22, 'U'}, {23, 'I'}, {24, 'O'}, {25, 'P'},
-    {30, 'A'}, {31, 'S'}, {32, 'D'}, {33, 'F'}, {34, 'G'}, {35, 'H'}, {36, 'J'}, {37, 'K'}, {38, 'L'},
-    {44, 'Z'}, {45, 'X'}, {46, 'C'}, {47, 'V'}, {48, 'B'}, {49, 'N'}, {50, 'M'},
-    {51, ','}, {52, '.'}, {83, '.'}, {53, '/'}, {181, '/'}, {12, '-'}, {74, '-'}, {78, '+'}, {55, '*'},
-    {57, ' '},
+    {Key1, '1'}, {Key2, '2'}, {Key3, '3'}, {Key4, '4'}, {Key5, '5'},
+    {Key6, '6'}, {Key7, '7'}, {Key8, '8'}, {Key9, '9'}, {Key0, '0'},
+    {KeyPad7, '7'}, {KeyPad8, '8'}, {KeyPad9, '9'}, {KeyPad4, '4'}, {KeyPad5, '5'},
+    {KeyPad6, '6'}, {KeyPad1, '1'}, {KeyPad2, '2'}, {KeyPad3, '3'}, {KeyPad0, '0'},
+    {KeyQ, 'Q'}, {KeyW, 'W'}, {KeyE, 'E'}, {KeyR, 'R'}, {KeyT, 'T'},
+    {KeyY, 'Y'}, {KeyU, 'U'}, {KeyI, 'I'}, {KeyO, 'O'}, {KeyP, 'P'},
+    {KeyA, 'A'}, {KeyS, 'S'}, {KeyD, 'D'}, {KeyF, 'F'}, {KeyG, 'G'},
+    {KeyH, 'H'}, {KeyJ, 'J'}, {KeyK, 'K'}, {KeyL, 'L'},
+    {KeyZ, 'Z'}, {KeyX, 'X'}, {KeyC, 'C'}, {KeyV, 'V'}, {KeyB, 'B'}, {KeyN, 'N'}, {KeyM, 'M'},
+    {KeyComma, ','}, {KeyPeriod, '.'}, {KeyPadPeriod, '.'}, {KeySlash, '/'}, {KeyPadDivide, '/'},
+    {KeyMinus, '-'}, {KeyPadMinus, '-'}, {KeyPadPlus, '+'}, {KeyPadMultiply, '*'},
+    {KeySpace, ' '},
 };
 // clang-format on
 
