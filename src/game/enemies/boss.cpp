@@ -10,7 +10,7 @@
 #include "game/objects/random.h"
 #include "game/objects/rounding.h"
 #include "game/session/screen_effects.h"
-#include "game/stage/stage_timeline.h"
+#include "game/session/stage_timeline_state.h"
 
 #include <algorithm>
 #include <cstddef>

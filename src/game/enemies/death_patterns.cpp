@@ -11,7 +11,7 @@
 #include "game/objects/rounding.h"
 #include "game/session/player_state.h"
 #include "game/session/screen_effects.h"
-#include "game/stage/pattern_list.h"
+#include "game/objects/pattern_records.h"
 
 #include <algorithm>
 

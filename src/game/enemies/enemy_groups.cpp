@@ -5,7 +5,7 @@
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
 #include "game/objects/template_ids.h"
-#include "game/stage/pattern_list.h"
+#include "game/objects/pattern_records.h"
 
 #include <array>
 #include <cmath>

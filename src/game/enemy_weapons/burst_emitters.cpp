@@ -4,7 +4,7 @@
 #include "game/objects/geometry.h"
 #include "game/objects/random.h"
 #include "game/session/game_flow.h"
-#include "game/stage/pattern_list.h"
+#include "game/objects/pattern_records.h"
 
 #include <cmath>
 

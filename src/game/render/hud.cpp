@@ -8,7 +8,7 @@
 #include "game/session/pacing_state.h"
 #include "game/session/player_state.h"
 #include "game/session/screen_effects.h"
-#include "game/stage/stage_timeline.h"
+#include "game/session/stage_timeline_state.h"
 
 #include <cmath>
 #include <cstdio>

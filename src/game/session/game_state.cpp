@@ -8,6 +8,7 @@ GameDriverState GameDriver;
 BossStateValues BossState;
 PacingState Pacing;
 SimulatorState Simulator;
+StageTimelineState StageTimeline;
 
 void ResetGameState() {
     LoopFlags = LoopFlagsState{};
@@ -21,6 +22,7 @@ void ResetGameState() {
     Input = InputState{};
     ReplayStream = ReplayStreamState{};
     Simulator = SimulatorState{};
+    StageTimeline = StageTimelineState{};
 }
 
 } // namespace md

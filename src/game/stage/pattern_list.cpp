@@ -14,8 +14,6 @@
 
 namespace md {
 
-PatternListState Patterns;
-
 namespace {
 
 constexpr int32_t Found = 1; // FindEnemyBySerial: found with HitPoints >= 1
@@ -97,17 +95,6 @@ void RunGroupTrigger(PatternRecord& r) {
 }
 
 } // namespace
-
-void AddPattern(int32_t kind, float p0, float p1, float p2, float p3, float p4, float p5, float p6,
-                float p7) {
-    PatternRecord& r = Patterns.PatternList.emplace_back();
-    r.Kind = kind;
-    r.P = {p0, p1, p2, p3, p4, p5, p6, p7};
-}
-
-void EmptyPatternList() {
-    Patterns.PatternList.clear();
-}
 
 void UpdatePatterns() {
     std::vector<PatternRecord>& list = Patterns.PatternList;

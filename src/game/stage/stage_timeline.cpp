@@ -11,8 +11,6 @@
 
 namespace md {
 
-StageTimelineState StageTimeline;
-
 namespace {
 
 void RunEnemyAction(const StageAction& a) {
