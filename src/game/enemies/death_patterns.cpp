@@ -7,11 +7,11 @@
 #include "game/blasts/blasts.h"
 #include "game/blasts/cancel_bullets.h"
 #include "game/items/items.h"
+#include "game/objects/pattern_records.h"
 #include "game/objects/random.h"
 #include "game/objects/rounding.h"
 #include "game/session/player_state.h"
 #include "game/session/screen_effects.h"
-#include "game/objects/pattern_records.h"
 
 #include <algorithm>
 

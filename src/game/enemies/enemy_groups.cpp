@@ -3,9 +3,9 @@
 #include "game/bool16.h"
 #include "game/enemies/enemies.h"
 #include "game/objects/geometry.h"
+#include "game/objects/pattern_records.h"
 #include "game/objects/pools.h"
 #include "game/objects/template_ids.h"
-#include "game/objects/pattern_records.h"
 
 #include <array>
 #include <cmath>

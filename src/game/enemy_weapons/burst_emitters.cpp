@@ -2,9 +2,9 @@
 
 #include "game/enemy_weapons/enemy_weapons.h"
 #include "game/objects/geometry.h"
+#include "game/objects/pattern_records.h"
 #include "game/objects/random.h"
 #include "game/session/game_flow.h"
-#include "game/objects/pattern_records.h"
 
 #include <cmath>
 
