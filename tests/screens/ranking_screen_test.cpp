@@ -1,5 +1,5 @@
 // The ranking screen: the name entry as scripted keys, the list's cursor, deleting places 6 to 20,
-// and a replay started from the list returning to it.
+// a replay started from the list returning to it, and the curtain and background on either mode.
 #include "screen_fixture.h"
 
 #include "game/persistence/ranking.h"
@@ -163,6 +163,65 @@ TEST_F(RankingScreen_, ARowWithAGameStartsItsReplayAndTheListReturns) {
     Then(23, [] { EXPECT_EQ(GameDriver.ReplaySlot, 1) << "a row without a game ignores decide"; });
     Tap(23, KeyEscape);
     RankingLoop(false);
+}
+
+} // namespace
+
+namespace {
+
+using namespace md;
+
+// The screen opens its curtain in eight pictures whatever the screen before left (the closed
+// curtain of a game over, or none), the stars and the scroll move, and its texts show once open.
+TEST_F(RankingScreen_, OpensItsCurtainAndMovesItsBackgroundInEntryAndListMode) {
+    struct Case {
+        const char* Name;
+        bool Entry;
+        bool CurtainClosedBefore;
+        const char* Title;
+    };
+    const Case cases[] = {
+        {"name entry after a game over", true,  true,  "ENTRY" },
+        {"list after a game over",       false, true,  "REPLAY"},
+        {"list from the title",          false, false, "REPLAY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        StoreGames(2);
+        if (c.Entry) EnterGame(1950);
+        ResetStars();
+        if (c.CurtainClosedBefore) {
+            StartFadeClose();
+            for (int i = 0; i < 16; ++i) StepFade();
+        } else {
+            ScreenEffects.FadeActive = False16;
+            ScreenEffects.CurtainRow = -1;
+        }
+        std::vector<int32_t> rows;
+        std::vector<float> scroll, star;
+        for (int f = 1; f <= 12; ++f)
+            Then(f, [&] {
+                rows.push_back(ScreenEffects.CurtainRow);
+                scroll.push_back(ScreenEffects.ScrollY);
+                star.push_back(Stars.StarList[0].Y);
+            });
+        Then(12, [&c] {
+            EXPECT_TRUE(gametest::CentredTextShown(180, 16, c.Title, 1)) << "the screen is seen once open";
+        });
+        if (c.Entry) {
+            Type({KeyA}, 12);
+            Tap(14, KeyEnter);
+        }
+        Tap(16, KeyEscape);
+        RankingLoop(c.Entry);
+        EXPECT_EQ(rows, (std::vector<int32_t>{7, 6, 5, 4, 3, 2, 1, 0, -1, -1, -1, -1}));
+        for (size_t i = 1; i < scroll.size(); ++i) {
+            EXPECT_NE(scroll[i], scroll[i - 1]) << "the scroll moves, picture " << i;
+            EXPECT_NE(star[i], star[i - 1]) << "the stars move, picture " << i;
+        }
+        TearDown();
+    }
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "game/render/fade.h"
 #include "game/render/frame.h"
 #include "game/render/gdi_text.h"
-#include "game/render/stars.h"
 #include "game/render/text.h"
 #include "game/runtime/present.h"
 #include "game/screens/cursor_repeat.h"
@@ -368,7 +367,7 @@ void RankingLoop(bool entryMode) {
         r.NameChars.fill(0);
         NamedEntry().Name = std::string(NameLength, ' ');
     }
-    RunScreenLoop(UpdateStars, Draw, HandleInput, LoopFlags.RankingEnd);
+    RunScreenLoop(StepMenuBackground, Draw, HandleInput, LoopFlags.RankingEnd);
 }
 
 void NameEntryLoop() {
