@@ -19,7 +19,11 @@ int main(int argc, char** argv) {
     if (!command.Run) return command.ExitStatus;
     platform::SingleInstanceLock lock(
         platform::InstallationLockName("moonlite-drift", platform::ProgramDir().lexically_normal().string()));
-    if (!lock.Acquired()) return 0;
+    if (!lock.Acquired()) {
+        // Nothing opens and nothing is touched; the line says why.
+        std::fputs("moonlite-drift: already running\n", stderr);
+        return 0;
+    }
     md::Startup.ScreenModeForThisRun = command.ScreenMode;
     platform::SdlPlatform sdl;
     platform::InstallPlatform(&sdl);
