@@ -113,6 +113,11 @@ TEST(SynthFallback, WithoutSoundfontOrDeviceTheOutputIsSilentAndStillOpens) {
     };
     for (const Case& c : cases) {
         SynthOutput out(c.Options);
+        // An output with a driver opens its device only when first opened, to play.
+        if (!c.Options.RenderOnly) {
+            EXPECT_EQ(out.CurrentState(), SynthOutput::State::Loading) << c.Why;
+            out.Open();
+        }
         EXPECT_FALSE(out.WaitUntilLoaded()) << c.Why;
         EXPECT_EQ(out.CurrentState(), SynthOutput::State::Silent);
         EXPECT_NE(out.SilentReason().find(c.Reason), std::string::npos) << out.SilentReason();

@@ -1,5 +1,6 @@
 #include "warble/midi/synth_output.h"
 
+#include <SDL.h>
 #include <cstdio>
 #include <dlfcn.h>
 #include <fluidsynth.h>
@@ -73,10 +74,21 @@ SynthOutput::SynthOutput(Options options) : options_(std::move(options)) {
 }
 
 SynthOutput::~SynthOutput() {
+    {
+        std::lock_guard lock(wakeMutex_);
+        quitting_ = true;
+    }
+    wake_.notify_all();
     loader_.join();
     if (driver_) delete_fluid_audio_driver(driver_);
     if (synth_) delete_fluid_synth(synth_);
     if (settings_) delete_fluid_settings(settings_);
+    if (startedSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SynthOutput::AnnounceSilenceOnce() {
+    if (!options_.AnnounceSilence || announced_.exchange(true)) return;
+    std::fprintf(stderr, "warble: music is silent (%s)\n", silentReason_.c_str());
 }
 
 void SynthOutput::GoSilent(std::string reason, bool withLog) {
@@ -88,9 +100,26 @@ void SynthOutput::GoSilent(std::string reason, bool withLog) {
     driver_ = nullptr;
     synth_ = nullptr;
     settings_ = nullptr;
-    if (options_.AnnounceSilence)
-        std::fprintf(stderr, "warble: music is silent (%s)\n", silentReason_.c_str());
     state_.store(State::Silent);
+    // Said only when something was asked to play; Open says it when it comes later.
+    if (openAsked_.load()) AnnounceSilenceOnce();
+}
+
+// FluidSynth's sdl2 driver plays on SDL's audio, which the program may not have started.
+bool SynthOutput::OpenDriver() {
+    SilenceSoundLibraryErrors();
+    for (const std::string& name : options_.Drivers) {
+        if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) != FLUID_OK) continue;
+        const bool startSdl = name == "sdl2" && SDL_WasInit(SDL_INIT_AUDIO) == 0;
+        if (startSdl && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
+        driver_ = new_fluid_audio_driver(settings_, synth_);
+        if (driver_) {
+            startedSdlAudio_ = startSdl;
+            return true;
+        }
+        if (startSdl) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return false;
 }
 
 void SynthOutput::Load() {
@@ -103,22 +132,21 @@ void SynthOutput::Load() {
     fluid_settings_setint(settings_, "audio.periods", options_.Periods);
     synth_ = new_fluid_synth(settings_);
     if (!synth_) return GoSilent("no synthesizer");
+    if (fluid_synth_sfload(synth_, options_.SoundFont.c_str(), 1) == FLUID_FAILED)
+        return GoSilent("cannot load the soundfont " + options_.SoundFont);
+    TakeLastLogError();
     if (!options_.RenderOnly) {
-        SilenceSoundLibraryErrors();
-        for (const std::string& name : options_.Drivers) {
-            if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) != FLUID_OK) continue;
-            driver_ = new_fluid_audio_driver(settings_, synth_);
-            if (driver_) break;
+        {
+            std::unique_lock lock(wakeMutex_);
+            wake_.wait(lock, [this] { return quitting_ || openAsked_.load(); });
+            if (!openAsked_.load()) return; // never opened: no device, nothing to say
         }
-        if (!driver_) {
+        if (!OpenDriver()) {
             std::string tried;
             for (const std::string& name : options_.Drivers) tried += (tried.empty() ? "" : ", ") + name;
             return GoSilent("no audio device opened (tried " + tried + ")", false);
         }
     }
-    if (fluid_synth_sfload(synth_, options_.SoundFont.c_str(), 1) == FLUID_FAILED)
-        return GoSilent("cannot load the soundfont " + options_.SoundFont);
-    TakeLastLogError();
     state_.store(State::Ready);
 }
 
@@ -129,6 +157,14 @@ bool SynthOutput::WaitUntilLoaded() {
 
 bool SynthOutput::Open() {
     open_ = true;
+    if (!openAsked_.load()) {
+        {
+            std::lock_guard lock(wakeMutex_);
+            openAsked_.store(true);
+        }
+        wake_.notify_all();
+    }
+    if (state_.load() == State::Silent) AnnounceSilenceOnce();
     return true;
 }
 

@@ -1,14 +1,18 @@
 // The default output: a software synthesizer with the system's General MIDI soundfont, playing on
-// its own audio driver. The soundfont loads on a worker thread from construction on; messages
-// that arrive before it is ready keep the channel settings they carry (programs, controllers,
-// bends) and apply them once it is, notes are dropped. When no audio device, synthesizer or
-// soundfont can be had the output is silent: it opens, accepts and drops everything.
+// its own audio driver. The soundfont loads on a worker thread from construction on; the audio
+// driver opens there too, once the output is first opened (a program that only loads the library
+// opens no audio device). Messages that arrive before it is ready keep the channel settings they
+// carry (programs, controllers, bends) and apply them once it is, notes are dropped. When no audio
+// device, synthesizer or soundfont can be had the output is silent: it opens, accepts and drops
+// everything.
 #pragma once
 
 #include "warble/midi/output.h"
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,7 +28,8 @@ class SynthOutput final : public MidiOutput {
   public:
     struct Options {
         std::string SoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
-        // Tried in order; the first that opens plays.
+        // Tried in order; the first that opens plays. SDL's audio is started for "sdl2" when
+        // the program has not started it.
         std::vector<std::string> Drivers = {"pulseaudio", "pipewire", "alsa", "sdl2"};
         // No audio driver: the owner pulls samples from Synth() (tests, offline rendering).
         bool RenderOnly = false;
@@ -32,7 +37,7 @@ class SynthOutput final : public MidiOutput {
         int PeriodSize = 128; // frames per audio block: messages take effect at the next block
         int Periods = 8;
         double SampleRate = 44100.0;
-        // Writes one line to stderr when the output ends up silent.
+        // Writes one line to stderr when the output ends up silent, once it has been opened.
         bool AnnounceSilence = false;
 
         static Options System();
@@ -52,7 +57,8 @@ class SynthOutput final : public MidiOutput {
     void Reset() override;
 
     State CurrentState() const { return state_.load(); }
-    // Blocks until loading has finished; true when the synthesizer plays.
+    // Blocks until loading has finished; true when the synthesizer plays. With an audio driver
+    // loading finishes only after the first Open.
     bool WaitUntilLoaded();
     // Why the output is silent (empty otherwise). Read it after loading has finished.
     const std::string& SilentReason() const { return silentReason_; }
@@ -61,7 +67,9 @@ class SynthOutput final : public MidiOutput {
 
   private:
     void Load();
+    bool OpenDriver();
     void GoSilent(std::string reason, bool withLog = true);
+    void AnnounceSilenceOnce();
     void Apply(uint32_t message);
     void KeepPending(uint32_t message);
     void FlushPending();
@@ -72,7 +80,15 @@ class SynthOutput final : public MidiOutput {
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_audio_driver_t* driver_ = nullptr;
+    bool startedSdlAudio_ = false;
     bool open_ = false;
+
+    // The first Open asks the loader for the audio driver; the destructor tells it to give up.
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+    std::atomic<bool> openAsked_{false};
+    bool quitting_ = false;
+    std::atomic<bool> announced_{false};
 
     // Channel settings received while loading; -1 = none.
     bool pendingAny_ = false;
