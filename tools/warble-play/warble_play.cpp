@@ -112,10 +112,11 @@ int PlaySong(const warble_play::Options& o) {
     return stopped ? 130 : 0;
 }
 
-// Volume in percent to the wave player's hundredths of a decibel.
-int32_t Attenuation(int32_t percent) {
-    if (percent <= 0) return -10000;
-    return std::clamp(static_cast<int32_t>(std::lround(2000.0 * std::log10(percent / 100.0))), -10000, 0);
+// Volume in percent (of amplitude) to WBSetVolume's scale: 100 is full level, each step below it
+// one decibel less, 0 silent. Above 100 % the wave player stays at full level.
+int32_t WaveVolume(int32_t percent) {
+    if (percent <= 0) return 0;
+    return std::clamp(100 + static_cast<int32_t>(std::lround(20.0 * std::log10(percent / 100.0))), 0, 100);
 }
 
 std::string WaveStatus(int32_t pos, int32_t size, int32_t hz) {
@@ -140,7 +141,7 @@ int PlayWave(const warble_play::Options& o) {
     const int32_t size = WBGetBufferSize(0);
     const int32_t hz = static_cast<int32_t>(static_cast<int64_t>(WBGetPitch(0)) * o.TempoPercent / 100);
     WBSetPitch(0, hz);
-    WBSetVolume(0, Attenuation(o.VolumePercent));
+    WBSetVolume(0, WaveVolume(o.VolumePercent));
     if ((o.Loop ? WBLoop(0) : WBPlay(0)) != 1) {
         std::fprintf(stderr, "warble-play: %s: cannot be started\n", o.Path.c_str());
         WBEnd();
