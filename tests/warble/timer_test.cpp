@@ -3,6 +3,7 @@
 // the period from one base, callbacks never early, and each message on the event the rules say.
 #include "song_builder.h"
 #include "warble/midi/engine.h"
+#include "warble/testing/manual_timer.h"
 #include "warble/testing/recording_output.h"
 
 #include <gtest/gtest.h>
@@ -162,25 +163,99 @@ class OverlapProbe final : public MidiOutput {
     bool open_ = false;
 };
 
+// An output that fires the manual timer from inside whatever is sending, once per arming: the
+// moment a timer thread's event would meet that sender.
+class FiringOutput final : public MidiOutput {
+  public:
+    explicit FiringOutput(ManualTimer& timer) : timer_(timer) {}
+    bool Open() override { return open_ = true; }
+    void Close() override { open_ = false; }
+    bool IsOpen() const override { return open_; }
+    void SendShort(uint32_t) override { FireIfArmed(); }
+    int32_t SendLong(const uint8_t*, uint32_t) override { return FireIfArmed(), kLongSent; }
+    void Reset() override { FireIfArmed(); }
+    bool Armed = false;
+    int NestedFires = 0;
+
+  private:
+    void FireIfArmed() {
+        if (!Armed) return;
+        Armed = false;
+        if (timer_.Fire()) ++NestedFires;
+    }
+    ManualTimer& timer_;
+    bool open_ = false;
+};
+
+// The skip rule on the manual timer: an event that meets a working export, or a tick still
+// running, does nothing and is not made up for later; every other event advances the song.
+TEST(TickSkipRule, AnEventDuringAnExportOrATickIsSkippedAndNotQueued) {
+    ManualTimer timer;
+    FiringOutput out(timer);
+    Player player(out, timer);
+    const auto image = warble::testing::NoteRun(40, 30).Image();
+    player.ReadBytes(image.data(), image.size());
+    player.SetLoop(1);
+    ASSERT_EQ(player.Play(), 1);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(timer.Fire());
+    ASSERT_EQ(player.TimerEvents(), 3u);
+
+    struct Export {
+        const char* Name;
+        void (*Call)(Player&);
+    };
+    const Export exports[] = {
+        {"SetVolume",    [](Player& p) { p.SetVolume(60); }                         },
+        {"SetKey",       [](Player& p) { p.SetKey(2); }                             },
+        {"SendShortMsg", [](Player& p) { p.SendShortMsg(ShortMessage(0xB0, 1, 5)); }},
+        {"SetPlayCount", [](Player& p) { p.SetPlayCount(200); }                     },
+    };
+    uint64_t expected = 3;
+    for (const Export& e : exports) {
+        SCOPED_TRACE(e.Name);
+        const int nested = out.NestedFires;
+        out.Armed = true;
+        e.Call(player);
+        ASSERT_EQ(out.NestedFires, nested + 1) << "the export sent nothing to meet";
+        EXPECT_EQ(player.TimerEvents(), expected) << "an event inside the export advanced the song";
+        ASSERT_TRUE(timer.Fire());
+        EXPECT_EQ(player.TimerEvents(), ++expected) << "the next event after the export";
+    }
+
+    // An event that arrives while a tick is sending (a note falls due every two or three events).
+    for (int i = 0; i < 6; ++i) {
+        out.Armed = true;
+        ASSERT_TRUE(timer.Fire());
+        out.Armed = false;
+        EXPECT_EQ(player.TimerEvents(), ++expected);
+    }
+    EXPECT_GE(out.NestedFires, static_cast<int>(std::size(exports)) + 2);
+}
+
+// The real timer thread beside exports from another thread: bursts of exports with gaps between
+// them. Within a burst no tick may run beside an export; in each gap a tick must get through,
+// however late the timer thread is scheduled.
 TEST(RealTimePlayback, ExportsNeverRunBesideATick) {
     ThreadTimer timer;
     OverlapProbe out;
     Player player(out, timer);
     const auto image = warble::testing::NoteRun(40, 30).Image();
     player.ReadBytes(image.data(), image.size());
-    player.Play();
-    const auto until = std::chrono::steady_clock::now() + 300ms;
+    player.SetLoop(1);
+    ASSERT_EQ(player.Play(), 1);
     uint8_t info[24];
-    for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
-        player.SetVolume(50 + i % 50);
-        player.GetPlayInfo(16 + i % 16, info);
-        if (i % 400 == 399) player.SetPlayCount(i % 600); // restarts the timer: not too often
-        if (i % 777 == 776) player.Stop(), player.Cont();
-        std::this_thread::sleep_for(100us); // a tick that meets a working export is skipped
+    for (int burst = 0; burst < 40; ++burst) {
+        for (int i = 0; i < 50; ++i) {
+            player.SetVolume(50 + i);
+            player.GetPlayInfo(16 + i % 16, info);
+        }
+        if (burst % 10 == 9) player.SetPlayCount(burst * 10); // restarts the timer
+        if (burst % 13 == 12) player.Stop(), player.Cont();
+        const uint64_t before = player.TimerEvents();
+        ASSERT_TRUE(WaitFor([&] { return player.TimerEvents() > before; })) << "no tick in gap " << burst;
     }
     player.Stop();
     EXPECT_EQ(out.Overlaps.load(), 0);
-    EXPECT_GT(player.TimerEvents(), 0u);
 }
 
 } // namespace
