@@ -1,6 +1,7 @@
 // Paces frames on the real clock and reports how far each frame's end lies from its deadline,
 // and the CPU share of the process. Usage: pacing_bench [frames] [--busy]
-// --busy replaces the sleeping wait by a pure busy wait on the millisecond clock, for comparison.
+// --busy runs a second round while a CPU hog runs on every core (one child process each), and
+// reports both rounds.
 #include "game/persistence/settings.h"
 #include "game/render/display.h"
 #include "game/runtime/pacing.h"
@@ -9,11 +10,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -31,17 +36,35 @@ double CpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Headless in every way but the clock, which is the real one.
+// Headless in every way but the clock and the wait, which are the real ones.
 class RealClockPlatform : public platform::HeadlessPlatform {
   public:
-    bool Busy = false;
     uint32_t NowMs() override { return platform::MonotonicMs(); }
-    void WaitUntil(uint32_t deadline) override {
-        if (!Busy) return platform::WaitUntilMs(deadline);
-        while (static_cast<int32_t>(platform::MonotonicMs() - deadline) < 0) {
-        }
-    }
+    void WaitUntil(uint32_t deadline) override { platform::WaitUntilMs(deadline); }
 };
+
+// One spinning child process per core, each in a session of its own (so a desktop's scheduler
+// groups them as it would other programs, not with this one); they die with this process.
+std::vector<pid_t> StartHogs() {
+    std::vector<pid_t> hogs;
+    const long cores = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+    for (long i = 0; i < cores; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            setsid();
+            volatile uint64_t n = 0;
+            for (;;) n = n + 1;
+        }
+        if (pid > 0) hogs.push_back(pid);
+    }
+    return hogs;
+}
+
+void StopHogs(const std::vector<pid_t>& hogs) {
+    for (pid_t pid : hogs) kill(pid, SIGKILL);
+    for (pid_t pid : hogs) waitpid(pid, nullptr, 0);
+}
 
 double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
@@ -50,24 +73,14 @@ double Percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-} // namespace
+struct Round {
+    std::vector<double> ErrorMs;
+    double Wall = 0, Cpu = 0;
+};
 
-int main(int argc, char** argv) {
-    int frames = 480;
-    RealClockPlatform plat;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--busy") == 0)
-            plat.Busy = true;
-        else
-            frames = std::max(10, std::atoi(argv[i]));
-    }
-    plat.CaptureFrames = false;
-    platform::InstallPlatform(&plat);
-    md::Display.BackSurface = platform::CreateSurface(360, 480, 32);
-    md::Settings.Windowed = 1;
-
-    std::vector<double> errorMs;
-    errorMs.reserve(static_cast<size_t>(frames));
+Round PaceFrames(RealClockPlatform& plat, int frames) {
+    Round r;
+    r.ErrorMs.reserve(static_cast<size_t>(frames));
     md::StartPacing();
     const double cpu0 = CpuSeconds();
     const int64_t wall0 = NowNs();
@@ -81,15 +94,48 @@ int main(int argc, char** argv) {
         const int64_t deadlineMs =
             nowMs - static_cast<int32_t>(static_cast<uint32_t>(nowMs) -
                                          static_cast<uint32_t>(md::Pacing.FrameDeadline));
-        errorMs.push_back(static_cast<double>(endNs - deadlineMs * 1000000) / 1e6);
+        r.ErrorMs.push_back(static_cast<double>(endNs - deadlineMs * 1000000) / 1e6);
     }
-    const double wall = static_cast<double>(NowNs() - wall0) / 1e9;
-    const double cpu = CpuSeconds() - cpu0;
-    std::printf("pacing_bench: %d frames in %.2f s (%.2f fps), wait: %s\n", frames, wall, frames / wall,
-                plat.Busy ? "busy" : "sleep then spin");
-    std::printf("deadline error ms: p50 %.3f  p99 %.3f  max %.3f\n", Percentile(errorMs, 0.5),
-                Percentile(errorMs, 0.99), *std::max_element(errorMs.begin(), errorMs.end()));
-    std::printf("cpu share of one core: %.1f %%\n", 100.0 * cpu / wall);
+    r.Wall = static_cast<double>(NowNs() - wall0) / 1e9;
+    r.Cpu = CpuSeconds() - cpu0;
+    return r;
+}
+
+void Report(const char* name, const Round& r, int frames) {
+    std::printf("%s: %d frames in %.2f s (%.2f fps)\n", name, frames, r.Wall, frames / r.Wall);
+    std::printf("%s: deadline error ms: p50 %.3f  p99 %.3f  max %.3f\n", name, Percentile(r.ErrorMs, 0.5),
+                Percentile(r.ErrorMs, 0.99), *std::max_element(r.ErrorMs.begin(), r.ErrorMs.end()));
+    std::printf("%s: cpu share of one core: %.1f %%\n", name, 100.0 * r.Cpu / r.Wall);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int frames = 480;
+    bool busy = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--busy") == 0)
+            busy = true;
+        else
+            frames = std::max(10, std::atoi(argv[i]));
+    }
+    RealClockPlatform plat;
+    plat.CaptureFrames = false;
+    platform::InstallPlatform(&plat);
+    md::Display.BackSurface = platform::CreateSurface(360, 480, 32);
+    md::Settings.Windowed = 1;
+
+    double load[3] = {0, 0, 0};
+    getloadavg(load, 3);
+    std::printf("pacing_bench: load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+    Report("idle", PaceFrames(plat, frames), frames);
+    if (busy) {
+        const std::vector<pid_t> hogs = StartHogs();
+        std::printf("loaded: %zu hogs\n", hogs.size());
+        const Round loaded = PaceFrames(plat, frames);
+        StopHogs(hogs);
+        Report("loaded", loaded, frames);
+    }
     platform::InstallPlatform(nullptr);
     return 0;
 }

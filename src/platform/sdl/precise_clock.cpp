@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <ctime>
-#include <sched.h>
 
 namespace platform {
 
@@ -14,8 +13,10 @@ int64_t MonotonicNs() {
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// The sleep ends this long before the deadline; the rest is spun, yielding each turn.
-constexpr int64_t SpinNs = 400000;
+// The sleep to an absolute time ends this long before the deadline (more than the kernel's default
+// timer slack of 50 us); the rest is spun without yielding: a yield on a busy machine hands the core
+// away for a whole time slice and the frame ends milliseconds late.
+constexpr int64_t TailNs = 150000;
 
 } // namespace
 
@@ -29,13 +30,15 @@ void WaitUntilMs(uint32_t deadline) {
     const int32_t remainingMs = static_cast<int32_t>(deadline - static_cast<uint32_t>(nowMs));
     if (remainingMs <= 0) return;
     const int64_t targetNs = (nowMs + remainingMs) * 1000000;
-    const int64_t wakeNs = targetNs - SpinNs;
+    const int64_t wakeNs = targetNs - TailNs;
     if (wakeNs > nowNs) {
         timespec ts{static_cast<time_t>(wakeNs / 1000000000), static_cast<long>(wakeNs % 1000000000)};
         while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
         }
     }
-    while (MonotonicNs() < targetNs) sched_yield();
+    // At most TailNs (plus however long the sleep overshot, which is already past the deadline).
+    while (MonotonicNs() < targetNs) {
+    }
 }
 
 } // namespace platform

@@ -1,5 +1,5 @@
-// The millisecond clock of the real platform and a wait that sleeps for most of the time
-// and spins only for the last fraction of a millisecond.
+// The millisecond clock of the real platform and a wait that sleeps to an absolute time and spins
+// only for a bounded tail of a fraction of a millisecond.
 #pragma once
 
 #include <cstdint>
