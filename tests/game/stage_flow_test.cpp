@@ -233,6 +233,47 @@ TEST_F(StageFlow, ReplayJumpsWrapAroundTheStagesTheEntryReached) {
     }
 }
 
+// A game recorded from lap 2 on (md-sim --lap 1) holds no stage file of lap 1: the jumps and the
+// demo stay among the stages it recorded.
+TEST_F(StageFlow, AGameRecordedFromLapTwoJumpsAndDemosOnlyAmongItsStages) {
+    // clang-format off
+    struct Row { int32_t StartStage, LastStage, Stage; bool Next; int32_t ToLap, ToStage; };
+    const Row rows[] = {
+        {-1, 4,  0, false,  1, 4}, // before its first stage: its last
+        {-1, 4,  4, true,   1, 0}, // past its last: its first, on lap 2
+        {-1, 4,  2, true,   1, 3},
+        { 3, 3,  3, true,   1, 3}, // one stage on one lap: it stays
+        { 3, 3,  3, false,  1, 3},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SetUp();
+        GameDriver.ReplaySlot = 4;
+        GameDriver.ReplayFirstLap = 1;
+        Ranking.RankingTable[4] = gametest::StoredGame(0, 0, row.StartStage, 1, row.LastStage);
+        BeginGame(PlaybackReplay, row.StartStage, row.Stage, 1);
+        if (row.Next)
+            ReplayNextStage();
+        else
+            ReplayPrevStage();
+        EXPECT_EQ(GameFlow.Lap, row.ToLap) << row.Stage << (row.Next ? " next" : " prev");
+        EXPECT_EQ(GameFlow.StageIndex, row.ToStage) << row.Stage;
+    }
+
+    SetUp();
+    Ranking.RankingTable[0] = gametest::StoredGame(0, 0, -1, 1, 2);
+    const std::filesystem::path folder = ReplayFolder() / PositionFolderName(0);
+    std::filesystem::create_directories(folder);
+    for (int32_t stage = 0; stage <= 2; ++stage) std::ofstream(folder / StageFileName(1, stage)).put('x');
+    for (uint32_t clock = 1; clock <= 30; ++clock) {
+        plat.Clock = clock * 7919;
+        PressOnPump(plat, KeySpace, plat.PumpCount + 3);
+        StartDemo();
+        EXPECT_EQ(GameFlow.Lap, 1) << clock;
+        EXPECT_LE(GameFlow.StageIndex, 2) << clock;
+    }
+}
+
 TEST_F(StageFlow, TheDemoChoosesOnlyAmongTheLeadingRankedGames) {
     Ranking.RankingTable[0] = gametest::StoredGame(0, 0, -1, 1, 3); // a full game to lap 2, stage 4
     Ranking.RankingTable[1] = gametest::StoredGame(0, 0, 2, 1, 2);  // stage 3 on both laps

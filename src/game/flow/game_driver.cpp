@@ -253,7 +253,9 @@ void StartReplay(int32_t slot) {
     const RankingEntry& entry = ReplayEntry();
     ReplayFiles.ReplayFlag = entry.ReplayFlag;
     Bomb.BombIsManual = entry.BombIsManual;
-    GameFlow.Lap = 0;
+    GameDriver.ReplayFirstLap =
+        FirstRecordedLap(GameDriver.ReplaySlot, std::max(entry.StartStage, 0), entry.Lap);
+    GameFlow.Lap = GameDriver.ReplayFirstLap;
     GameFlow.StartStage = entry.StartStage;
     GameFlow.PlaybackMode = PlaybackReplay;
     RunGame();
@@ -268,14 +270,18 @@ void StartDemo() {
     GameDriver.ReplaySlot = static_cast<int32_t>(std::floor(Rnd() * static_cast<float>(n)));
     const RankingEntry& entry = ReplayEntry();
     GameFlowState& g = GameFlow;
+    // Only the laps the game recorded: from its first (0 for every game the program records).
+    const int32_t firstLap =
+        FirstRecordedLap(GameDriver.ReplaySlot, std::max(entry.StartStage, 0), entry.Lap);
     if (entry.StartStage == -1) {
-        const int32_t m = (g.LastStageIndex + 1) * entry.Lap + entry.StageIndex;
+        const int32_t m = (g.LastStageIndex + 1) * (entry.Lap - firstLap) + entry.StageIndex;
         const int32_t k = static_cast<int32_t>(std::floor(Rnd() * static_cast<float>(m + 1)));
-        g.Lap = k / 5;
+        g.Lap = firstLap + k / 5;
         g.StageIndex = k % 5;
     } else {
         g.StageIndex = entry.StageIndex;
-        g.Lap = static_cast<int32_t>(std::floor(Rnd() * static_cast<float>(entry.Lap + 1)));
+        g.Lap =
+            firstLap + static_cast<int32_t>(std::floor(Rnd() * static_cast<float>(entry.Lap - firstLap + 1)));
     }
     g.PlaybackMode = PlaybackDemo;
     g.StartStage = g.StageIndex;

@@ -1,5 +1,6 @@
 #include "game/flow/game_driver.h"
 
+#include "game/session/game_driver_state.h"
 #include "game/session/game_flow.h"
 
 namespace md {
@@ -12,12 +13,14 @@ bool FullGame() {
 
 } // namespace
 
+// The stages jumped among run from the first recorded lap's first stage to the last one reached.
 void ReplayNextStage() {
     GameFlowState& g = GameFlow;
+    const int32_t firstLap = GameDriver.ReplayFirstLap;
     const int32_t lastLap = ReplayEntry().Lap, lastStage = ReplayEntry().StageIndex;
     if (FullGame()) {
         if (g.StageIndex >= lastStage && g.Lap >= lastLap) {
-            g.Lap = 0;
+            g.Lap = firstLap;
             g.StageIndex = 0;
         } else {
             g.StageIndex += 1;
@@ -27,16 +30,17 @@ void ReplayNextStage() {
             }
         }
     } else {
-        g.Lap = g.Lap < lastLap ? 1 : 0;
+        g.Lap = g.Lap < lastLap ? g.Lap + 1 : firstLap;
     }
     InitStage();
 }
 
 void ReplayPrevStage() {
     GameFlowState& g = GameFlow;
+    const int32_t firstLap = GameDriver.ReplayFirstLap;
     const int32_t lastLap = ReplayEntry().Lap, lastStage = ReplayEntry().StageIndex;
     if (FullGame()) {
-        if (g.StageIndex <= 0 && g.Lap <= 0) {
+        if (g.StageIndex <= 0 && g.Lap <= firstLap) {
             g.Lap = lastLap;
             g.StageIndex = lastStage;
         } else {
@@ -47,7 +51,7 @@ void ReplayPrevStage() {
             }
         }
     } else {
-        g.Lap = g.Lap > 0 ? 0 : lastLap;
+        g.Lap = g.Lap > firstLap ? g.Lap - 1 : lastLap;
     }
     InitStage();
 }

@@ -106,6 +106,15 @@ void LoadStageReplay(int32_t position) {
     FlushKeyboardBuffer();
 }
 
+int32_t FirstRecordedLap(int32_t position, int32_t stage, int32_t lastLap) {
+    const std::filesystem::path folder = PlaybackFolder(position);
+    for (int32_t lap = 0; lap <= lastLap; ++lap) {
+        std::error_code ec;
+        if (std::filesystem::exists(folder / StageFileName(lap, stage), ec)) return lap;
+    }
+    return 0;
+}
+
 void InsertRanking() {
     RankingEntry game;
     game.Score = Player.Score;

@@ -13,6 +13,9 @@ void SaveStageReplay(int32_t lap, int32_t stage);
 // seed, the player's counters and the input stream. A missing or refused file leaves the stream
 // empty, so the playback opens the pause screen at once; a cut one plays what it holds.
 void LoadStageReplay(int32_t position);
+// The first lap, at most lastLap, for which position's folder holds the stage file of stage;
+// 0 when none does.
+int32_t FirstRecordedLap(int32_t position, int32_t stage, int32_t lastLap);
 // FNV-1a over the bytes of each value folded in.
 struct StateHash {
     uint64_t Value = 0xCBF29CE484222325ULL;

@@ -11,6 +11,9 @@ namespace md {
 struct GameDriverState {
     int32_t ReplaySlot = 0; // ranking entry played back (replay and demo)
     int32_t ReplaySeed = 0; // random seed of the current stage
+    // The first lap with a stage file of the game played back (a game recorded from lap 2 on has
+    // none of lap 1); replay stage jumps stay within it and the last lap reached.
+    int32_t ReplayFirstLap = 0;
     // The player's values when the stage began (live play), stored with the stage's recording.
     int32_t StageStartScore = 0;
     int32_t StageStartItemPoints = 0;
