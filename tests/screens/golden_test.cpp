@@ -21,31 +21,18 @@ namespace {
 using namespace md;
 namespace fs = std::filesystem;
 
-class ScreensGolden : public screentest::ScreenTest {
+class ScreensGolden : public screentest::DrawnScreenTest {
   protected:
-    fs::path data;
     DecodedImage sheet;
     int shots = 0;
     static constexpr int Count = 4;
 
     void SetUp() override {
-        ScreenTest::SetUp();
-        data = gametest::CopyOfDistData();
-        platform::SetProgramDirForTests(data);
-        LoadImageSurface(Display.FontSurface, "Font.bmp", 256, 272, 0);
-        LoadSpriteSheets();
-        PrepareMenuCursor();
-        CreateGameFonts();
+        DrawnScreenTest::SetUp();
         ReseedRandom(-5000); // the stars of the title
         sheet.Width = 360 * Count;
         sheet.Height = 480;
         sheet.Pixels.assign(static_cast<size_t>(sheet.Width) * 480, 0);
-    }
-    void TearDown() override {
-        ReleaseGameFonts();
-        platform::SetProgramDirForTests({});
-        fs::remove_all(data);
-        ScreenTest::TearDown();
     }
     // The picture of the frame before frame f goes into the next column of the sheet.
     void Shoot(int f) {

@@ -7,10 +7,14 @@
 #include "game/audio/sound_effects.h"
 #include "game/input/devices.h"
 #include "game/input/scan_codes.h"
+#include "game/persistence/ranking.h"
 #include "game/render/cursor.h"
+#include "game/render/gdi_text.h"
+#include "game/render/images.h"
 #include "game/screens/screen_state.h"
 #include "platform/mixer/mixer.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -96,6 +100,33 @@ class ScreenTest : public gametest::GameTest {
                 volumes.push_back(std::stoi(line.substr(8 + b.size())));
         }
         return volumes;
+    }
+};
+
+// The screens as the player sees them: the generated font and sprite sheets and the system fonts,
+// from a copy of the generated Data folder that is also the program's folder (its saves land
+// there).
+class DrawnScreenTest : public ScreenTest {
+  protected:
+    std::filesystem::path data;
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        data = gametest::CopyOfDistData();
+        platform::SetProgramDirForTests(data);
+        md::ForgetSaveRootForTests();
+        md::LoadImageSurface(md::Display.FontSurface, "Font.bmp", 256, 272, 0);
+        md::LoadSpriteSheets();
+        md::PrepareMenuCursor();
+        md::CreateGameFonts();
+        md::LoadRanking();
+    }
+    void TearDown() override {
+        md::ReleaseGameFonts();
+        platform::SetProgramDirForTests({});
+        md::ForgetSaveRootForTests();
+        std::filesystem::remove_all(data);
+        ScreenTest::TearDown();
     }
 };
 

@@ -134,10 +134,12 @@ void HeadlessPlatform::CloseDisplay() {
 void HeadlessPlatform::Present(const Surface& frame, ColumnBand lit) {
     ++PresentCount;
     LastLit = lit;
-    if (!CaptureFrames) return;
-    LastFrame = frame;
-    FillRect(LastFrame, Rect{0, 0, lit.Left, frame.Height}, 0);
-    FillRect(LastFrame, Rect{lit.Right, 0, frame.Width, frame.Height}, 0);
+    if (CaptureFrames) {
+        LastFrame = frame;
+        FillRect(LastFrame, Rect{0, 0, lit.Left, frame.Height}, 0);
+        FillRect(LastFrame, Rect{lit.Right, 0, frame.Width, frame.Height}, 0);
+    }
+    if (OnPresent) OnPresent(*this);
 }
 
 void HeadlessPlatform::ReadKeyState(uint8_t state[256]) {

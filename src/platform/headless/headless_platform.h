@@ -23,6 +23,8 @@ class HeadlessPlatform : public Platform {
     PadRaw Pad;
     // Called before each frame's events are pumped: the number of pumps so far.
     std::function<void(HeadlessPlatform&, int)> OnPump;
+    // Called after each presented frame (LastFrame holds it when CaptureFrames is set).
+    std::function<void(HeadlessPlatform&)> OnPresent;
 
     void PressKey(uint8_t code) { PushKey(code, true); }
     void ReleaseKey(uint8_t code) { PushKey(code, false); }
