@@ -2,22 +2,19 @@
 // drawing and the pacing call (the virtual clock does not wait). One item is one frame, so
 // items_per_second is frames per second; the game needs 40.
 //   stage_frames_bench [--benchmark_filter=...]
-#include "game/audio/music.h"
 #include "game/collisions/collisions.h"
 #include "game/enemies/enemies.h"
 #include "game/enemy_weapons/enemy_weapons.h"
 #include "game/enemy_weapons/shapes.h"
 #include "game/flow/game_driver.h"
 #include "game/objects/pools.h"
-#include "game/persistence/settings.h"
-#include "game/render/display.h"
-#include "game/render/images.h"
 #include "game/runtime/pacing.h"
 #include "game/session/game_flow.h"
 #include "game/session/hooks.h"
 #include "game/session/loop_flags.h"
 #include "game/session/player_state.h"
 #include "game/session/simulator.h"
+#include "game/shell/headless_game.h"
 #include "game/stage/pattern_list.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
@@ -50,40 +47,18 @@ const fs::path& DataCopy() {
 
 platform::HeadlessPlatform plat;
 
-// The headless platform, silent music and the display of the screen depth, with the sheets.
-void SetUpDisplay(bool windowed) {
+// A headless game of the screen depth with the sheets. No screen opens from inside a measured
+// frame: a lost game just ends.
+void SetUpGame(bool windowed) {
     plat = platform::HeadlessPlatform{};
     plat.CaptureFrames = false;
-    platform::InstallPlatform(&plat);
     platform::SetProgramDirForTests(DataCopy());
-    Settings = SettingsState{};
-    Settings.Windowed = windowed ? 1 : 0;
-    Settings.BgmVolume = 0;
-    UseSilentMusic();
-    Display = DisplayState{};
-    Display.DisplayBitsPerPixel = windowed ? 32 : 16;
-    Display.BackSurface = platform::CreateSurface(windowed ? 360 : 640, 480, Display.DisplayBitsPerPixel);
-    LoadImageSurface(Display.FontSurface, "Font.bmp", 256, 272, 0);
-    LoadCharacterTemplates();
-    LoadSpriteSheets();
-}
-
-// No screen opens from inside a measured frame: a lost game just ends.
-void InstallBenchHooks() {
-    GameHooks = GameHookTable{};
+    StartHeadlessGame(plat, {.Windowed = windowed, .LoadSheets = true});
     GameHooks.PauseLoop = [] {};
     GameHooks.GameOverLoop = [] { LoopFlags.PlayEnd = True16; };
     GameHooks.ReplayNextStage = [] {};
     GameHooks.ReplayPrevStage = [] {};
-}
-
-void SetUpGame(bool windowed) {
-    SetUpDisplay(windowed);
-    InstallBenchHooks();
     Collisions.PlayerHitSkipped = True16; // the ship is never lost: any number of frames can run
-    LoopFlags = LoopFlagsState{};
-    Pacing = PacingState{};
-    GameFlow = GameFlowState{};
     Player.Lives = 2;
     Player.BombStock = 3;
     GameFlow.PlaybackMode = PlaybackLive;
@@ -194,7 +169,11 @@ void RunHeaviestMoment(benchmark::State& state, bool windowed) {
         return;
     }
     // The game stays where the simulator left it; only the platform and the display are new.
-    SetUpDisplay(windowed);
+    plat = platform::HeadlessPlatform{};
+    plat.CaptureFrames = false;
+    platform::InstallPlatform(&plat);
+    platform::SetProgramDirForTests(DataCopy());
+    SetUpHeadlessDisplay({.Windowed = windowed, .LoadSheets = true});
     Simulator.SimNoDrawing = False16;
     int32_t peak = 0;
     for (auto _ : state) {

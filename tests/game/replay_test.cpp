@@ -31,7 +31,7 @@ class Replay : public GameTest {
     }
     // Begins the playback of position 0's stage 1 after a fresh reset.
     void BeginPlayback() {
-        ResetGameState();
+        gametest::ResetGameState();
         LoadCharacterTemplates();
         Ranking.RankingTable[0] = gametest::StoredGame(0, 0, 0, 0, 0);
         GameDriver.ReplaySlot = 0;

@@ -6,20 +6,17 @@
 #include "game/flow/game_driver.h"
 #include "game/flow/stage_recording.h"
 #include "game/input/scan_codes.h"
-#include "game/items/items.h"
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
-#include "game/objects/random.h"
 #include "game/persistence/ranking.h"
 #include "game/persistence/replay_files.h"
 #include "game/persistence/save_folders.h"
 #include "game/persistence/settings.h"
 #include "game/player/bomb.h"
-#include "game/render/display.h"
-#include "game/render/images.h"
 #include "game/runtime/pacing.h"
 #include "game/session/game_state.h"
 #include "game/session/hooks.h"
+#include "game/shell/headless_game.h"
 #include "game/stage/pattern_list.h"
 #include "game/stage/stage_timeline.h"
 #include "platform/files.h"
@@ -79,32 +76,15 @@ bool WriteStoredGame(const SimOptions& o, const SimResult& r, std::string& error
 
 void SetUpSimGame(const SimOptions& o, platform::HeadlessPlatform& plat) {
     plat.CaptureFrames = false;
-    platform::InstallPlatform(&plat);
-    ResetGameState();
-    Settings = SettingsState{};
-    Settings.Windowed = 1;
-    Settings.BgmVolume = 0;
-    Settings.SeVolume = 0;
-    UseSilentMusic();
-    Display = DisplayState{};
-    Display.DisplayBitsPerPixel = 32;
-    Display.BackSurface = platform::CreateSurface(360, 480, 32);
-    LoadCharacterTemplates();
-    if (o.Draw) {
-        LoadImageSurface(Display.FontSurface, "Font.bmp", 256, 272, 0);
-        LoadSpriteSheets();
-    }
-    BuildItemPrototype();
+    StartHeadlessGame(plat, {.Windowed = true, .LoadSheets = o.Draw});
     GameHooks.PauseLoop = NoScreen;
     GameHooks.GameOverLoop = SimGameOver;
     GameHooks.ReplayNextStage = NoScreen;
     GameHooks.ReplayPrevStage = NoScreen;
     GameHooks.NameEntryLoop = NoScreen;
-    ReplayFiles = ReplayFileState{};
     ReplayFiles.SaveStageFiles = !o.RecordDir.empty();
     ReplayFiles.RecordFolder = o.RecordDir;
     Collisions.PlayerHitSkipped = Bool16(o.Invincible);
-    Collisions.EnemiesDestroyed = 0;
     Simulator.SimNoDrawing = Bool16(!o.Draw);
     Run = RunState{};
 

@@ -1,7 +1,5 @@
 #include "game/session/game_state.h"
 
-#include "game/objects/pools.h"
-
 namespace md {
 
 GameDriverState GameDriver;
@@ -10,13 +8,12 @@ PacingState Pacing;
 SimulatorState Simulator;
 StageTimelineState StageTimeline;
 
-void ResetGameState() {
+void ResetSessionValues() {
     LoopFlags = LoopFlagsState{};
     Pacing = PacingState{};
     GameFlow = GameFlowState{};
     GameDriver = GameDriverState{};
     Player = PlayerState{};
-    Pools = PoolState{};
     BossState = BossStateValues{};
     ScreenEffects = ScreenEffectsState{};
     Input = InputState{};

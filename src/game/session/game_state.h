@@ -14,7 +14,7 @@
 
 namespace md {
 
-// Every value of the session and the object pools back to its start value.
-void ResetGameState();
+// Every value of the session back to its start value (the hooks stay as installed).
+void ResetSessionValues();
 
 } // namespace md

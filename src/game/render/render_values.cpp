@@ -1,0 +1,11 @@
+#include "game/render/render_values.h"
+
+#include "game/render/stars.h"
+
+namespace md {
+
+void ResetRenderValues() {
+    Stars = StarState{};
+}
+
+} // namespace md
