@@ -1,5 +1,7 @@
 #include "platform/surface.h"
 
+#include "platform/pixel_rows.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -90,24 +92,10 @@ template <typename Pixel> void FillRows(Pixel* bits, int width, const Rect& r, P
 template <typename Pixel>
 void CopyRows(Pixel* dst, int dstWidth, const Pixel* src, int srcWidth, int dx, int dy, int sx, int sy, int w,
               int h, bool keyed) {
-    for (int row = 0; row < h; ++row) {
-        Pixel* d = dst + (dy + row) * dstWidth + dx;
-        const Pixel* s = src + (sy + row) * srcWidth + sx;
-        if (!keyed) {
-            std::copy(s, s + w, d);
-            continue;
-        }
-        // A select on blocks of eight copied to locals, so the compiler can vectorise the row.
-        int i = 0;
-        for (; i + 8 <= w; i += 8) {
-            Pixel sv[8], dv[8];
-            std::memcpy(sv, s + i, sizeof sv);
-            std::memcpy(dv, d + i, sizeof dv);
-            for (int k = 0; k < 8; ++k) dv[k] = sv[k] != 0 ? sv[k] : dv[k];
-            std::memcpy(d + i, dv, sizeof dv);
-        }
-        for (; i < w; ++i) d[i] = s[i] != 0 ? s[i] : d[i];
-    }
+    Pixel* d = dst + dy * dstWidth + dx;
+    const Pixel* s = src + sy * srcWidth + sx;
+    if (keyed) return CopyKeyedRows(d, dstWidth, s, srcWidth, w, h);
+    for (int row = 0; row < h; ++row, d += dstWidth, s += srcWidth) std::copy(s, s + w, d);
 }
 
 } // namespace
