@@ -3,6 +3,7 @@
 #include "game/shell/command_line.h"
 #include "game/shell/startup.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_platform.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         std::fputs("moonlite-drift: already running\n", stderr);
         return 0;
     }
+    platform::BindMessageCatalog(); // the menus' texts in the player's language
     md::Startup.ScreenModeForThisRun = command.ScreenMode;
     platform::SdlPlatform sdl;
     platform::InstallPlatform(&sdl);

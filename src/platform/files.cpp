@@ -51,6 +51,11 @@ fs::path DataDir() {
     return IsInstalledLayout(program) ? InstalledDataDir(program).lexically_normal() : program / "Data";
 }
 
+fs::path LocaleDir() {
+    const fs::path program = ProgramDir();
+    return IsInstalledLayout(program) ? (program / MD_BIN_TO_LOCALE).lexically_normal() : program / "locale";
+}
+
 fs::path LibraryDir() {
     const fs::path program = ProgramDir();
     return IsInstalledLayout(program) ? (program / MD_BIN_TO_LIB).lexically_normal() : program;

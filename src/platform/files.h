@@ -19,6 +19,9 @@ void SetProgramDirForTests(const std::filesystem::path& dir);
 // and lib/ beside its bin/). An installed copy never writes to its Data folder.
 std::filesystem::path DataDir();
 std::filesystem::path LibraryDir();
+// The message catalogs (LANG/locale/LC_MESSAGES/moonlite-drift.mo): locale/ beside Data/ in the
+// portable folder, the system's share/locale beside bin/ for an installation.
+std::filesystem::path LocaleDir();
 bool IsInstalledCopy();
 
 // Makes a file writable by its owner (the "normal" attribute). False when it does not exist.

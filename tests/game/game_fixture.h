@@ -222,6 +222,7 @@ inline std::filesystem::path CopyOfDistData() {
     fs::create_directories(dir / "Data");
     fs::copy(fs::path(MD_TEST_DIST_DIR) / "Data" / "Graphics", dir / "Data" / "Graphics",
              fs::copy_options::recursive);
+    fs::copy(fs::path(MD_TEST_DIST_DIR) / "locale", dir / "locale", fs::copy_options::recursive);
     return dir;
 }
 

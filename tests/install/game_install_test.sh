@@ -20,6 +20,7 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 usr="$work/stage/usr"
 [ -x "$usr/bin/moonlite-drift" ] || fail "no program in bin/"
 [ -f "$usr/share/moonlite-drift/Data/Graphics/Font.bmp" ] || fail "no read-only Data in share/moonlite-drift"
+[ -f "$usr/share/locale/ja/LC_MESSAGES/moonlite-drift.mo" ] || fail "no Japanese message catalog in share/locale"
 [ ! -e "$usr/share/moonlite-drift/Data/Log" ] && [ ! -e "$usr/share/moonlite-drift/Data/Replay" ] ||
   fail "the build folder's saved files were installed"
 desktop-file-validate "$usr/share/applications/moonlite-drift.desktop" || fail "desktop entry"

@@ -10,7 +10,8 @@ fail() { echo "package check: $*"; exit 1; }
 tar -C "$work" -xzf "$archive"
 dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)
 [ "$(basename "$archive" .tar.gz)" = "$(basename "$dir")" ] || fail "the archive's folder is not named like the archive"
-for f in moonlite-drift warble-play libwarble.so libwarble.so.0 README Data/Graphics/Font.bmp Data/Se Data/Bgm/stg05.mid; do
+for f in moonlite-drift warble-play libwarble.so libwarble.so.0 README Data/Graphics/Font.bmp Data/Se Data/Bgm/stg05.mid \
+  locale/ja/LC_MESSAGES/moonlite-drift.mo; do
   [ -e "$dir/$f" ] || fail "$f is missing"
 done
 [ ! -e "$dir/Data/Log" ] && [ ! -e "$dir/Data/Replay" ] || fail "saved files are in the archive"

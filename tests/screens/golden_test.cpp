@@ -1,5 +1,6 @@
 // The menu screens drawn with the generated sheets and the system fonts, compared with a stored
 // image: the title, stage select, the option screen on a button row, the retire confirmation.
+// They are drawn with the Japanese catalog, whatever the machine's locale (DrawnScreenTest).
 //
 // Regenerate the stored image after an intended change of the drawing (or of the generated art):
 //   MD_UPDATE_GOLDEN=1 build/tests/screens/screens_tests --gtest_filter='ScreensGolden.*'

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game_fixture.h"
+#include "message_locale.h"
 
 #include "game/audio/sound_effects.h"
 #include "game/input/devices.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,15 +107,18 @@ class ScreenTest : public gametest::GameTest {
 
 // The screens as the player sees them: the generated font and sprite sheets and the system fonts,
 // from a copy of the generated Data folder that is also the program's folder (its saves land
-// there).
+// there), and the help lines in Japanese from the catalog beside it, whatever the machine's
+// locale.
 class DrawnScreenTest : public ScreenTest {
   protected:
     std::filesystem::path data;
+    std::optional<testfix::MessageLocale> japanese;
 
     void SetUp() override {
         ScreenTest::SetUp();
         data = gametest::CopyOfDistData();
         platform::SetProgramDirForTests(data);
+        japanese.emplace(testfix::MessageLocale::Japanese());
         md::ForgetSaveRootForTests();
         md::LoadImageSurface(md::Display.FontSurface, "Font.bmp", 256, 272, 0);
         md::LoadSpriteSheets();
@@ -123,6 +128,7 @@ class DrawnScreenTest : public ScreenTest {
     }
     void TearDown() override {
         md::ReleaseGameFonts();
+        japanese.reset();
         platform::SetProgramDirForTests({});
         md::ForgetSaveRootForTests();
         std::filesystem::remove_all(data);

@@ -22,7 +22,13 @@ constexpr FaceRow FaceTable[] = {
 };
 // clang-format on
 
+std::vector<GdiTextCall>* textLog = nullptr;
+
 } // namespace
+
+void SetGdiTextLog(std::vector<GdiTextCall>* log) {
+    textLog = log;
+}
 
 GdiFont CreateGdiFont(const std::string& face, int32_t points, bool bold) {
     for (const FaceRow& row : FaceTable) {
@@ -46,6 +52,7 @@ void ReleaseGameFonts() {
 
 void DrawGdiText(int32_t x, int32_t y, const std::string& text, uint32_t colour, const GdiFont& font) {
     if (font.Handle < 0) return;
+    if (textLog) textLog->push_back(GdiTextCall{x, y, text, colour, font.Handle});
     WidenLitColumns(x + PlayfieldOffsetX(), Display.BackSurface.Width); // its width is not measured
     platform::DrawSystemText(Display.BackSurface, x + PlayfieldOffsetX(), y, text, colour & 0xFFFFFF,
                              font.Handle);

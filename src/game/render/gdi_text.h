@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace md {
 
@@ -28,5 +29,16 @@ void ReleaseGameFonts();
 // Draws UTF-8 text at playfield (x, y) (column + 140 in full screen) in colour (red in the low
 // byte) with a transparent background. Any failure ends the call silently.
 void DrawGdiText(int32_t x, int32_t y, const std::string& text, uint32_t colour, const GdiFont& font);
+
+// For tests: every DrawGdiText call with a created font is appended to the log while one is set
+// (nullptr stops it).
+struct GdiTextCall {
+    int32_t X = 0;
+    int32_t Y = 0;
+    std::string Text;
+    uint32_t Colour = 0;
+    int32_t Font = -1; // the font's handle
+};
+void SetGdiTextLog(std::vector<GdiTextCall>* log);
 
 } // namespace md

@@ -165,14 +165,15 @@ std::string Buttons(int32_t pad, int32_t key) {
 void DrawHelp() {
     const OptionRow& row = OptionRows[Item()];
     const GdiFont& font = GdiFonts.MenuFont;
-    if (*row.Caption) DrawGdiText(0, 416, row.Caption, White, font);
-    if (*row.Second) DrawGdiText(0, 432, row.Second, White, font);
-    if (*row.Decide) DrawGdiText(0, 448, row.Decide, Cyan, font);
+    using platform::Tr;
+    if (*row.Caption) DrawGdiText(0, 416, Tr(row.Caption), White, font);
+    if (*row.Second) DrawGdiText(0, 432, Tr(row.Second), White, font);
+    if (*row.Decide) DrawGdiText(0, 448, Tr(row.Decide), Cyan, font);
     if (!row.AssignsButtons) return;
-    DrawGdiText(0, 432, OptionPadLabel, Cyan, font);
-    DrawGdiText(72, 432, OptionPadHelp, Cyan, font);
-    DrawGdiText(0, 448, OptionKeyLabel, Cyan, font);
-    DrawGdiText(72, 448, OptionKeyHelp, Cyan, font);
+    DrawGdiText(0, 432, Tr(OptionPadLabel), Cyan, font);
+    DrawGdiText(72, 432, Tr(OptionPadHelp), Cyan, font);
+    DrawGdiText(0, 448, Tr(OptionKeyLabel), Cyan, font);
+    DrawGdiText(72, 448, Tr(OptionKeyHelp), Cyan, font);
 }
 
 void DrawList() {

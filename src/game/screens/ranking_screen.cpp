@@ -20,6 +20,7 @@
 #include "game/screens/select_sound.h"
 #include "game/session/loop_flags.h"
 #include "game/session/player_state.h"
+#include "platform/messages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -258,9 +259,10 @@ std::string PlaceLabel(int32_t place) {
 void DrawEntryHelp() {
     const RankingScreenState& r = RankingScreen;
     const GdiFont& font = GdiFonts.MenuFont;
-    DrawGdiText(0, 416, "【登録】", MenuWhite, font);
-    DrawGdiText(0, 432, " [↑][↓][←][→]で名前を登録して下さい", MenuWhite, font);
-    DrawGdiText(0, 448, " [決定][ｷｬﾝｾﾙ]：登録終了", MenuCyan, font);
+    using platform::Tr;
+    DrawGdiText(0, 416, Tr("[ NAME ENTRY ]"), MenuWhite, font);
+    DrawGdiText(0, 432, Tr(" Type your name, or set it with [↑][↓][←][→]"), MenuWhite, font);
+    DrawGdiText(0, 448, Tr(" [DECIDE] [CANCEL]: store the name"), MenuCyan, font);
     DrawCursor(static_cast<float>(12 * r.NameCharPos + 86), static_cast<float>(16 * r.RankCursor + 56));
 }
 
@@ -268,13 +270,14 @@ void DrawBottomLineHelp() {
     const RankingScreenState& r = RankingScreen;
     const GdiFont& font = GdiFonts.MenuFont;
     if (IsTrue(r.RankListMain)) {
+        using platform::Tr;
         DrawText(12 + 168 * r.ExitDeleteCursor, 384, "9::::::::::::;", GlyphSet10, AlignLeft);
         DrawCursor(static_cast<float>(2 + 168 * r.ExitDeleteCursor), 376);
         if (r.ExitDeleteCursor == 0) {
-            DrawGdiText(0, 448, " [決定][ｷｬﾝｾﾙ]：戻る", MenuCyan, font);
+            DrawGdiText(0, 448, Tr(" [DECIDE] [CANCEL]: back"), MenuCyan, font);
         } else {
-            DrawGdiText(0, 432, " ６位から２０位の記録を削除", MenuWhite, font);
-            DrawGdiText(0, 448, " [決定]：削除 [ｷｬﾝｾﾙ]：戻る", MenuCyan, font);
+            DrawGdiText(0, 432, Tr(" Delete the records of places 6 to 20"), MenuWhite, font);
+            DrawGdiText(0, 448, Tr(" [DECIDE]: delete   [CANCEL]: back"), MenuCyan, font);
         }
         return;
     }
@@ -302,7 +305,7 @@ void DrawRowHelp() {
                           : "<" + std::to_string(e.Lap + 1) + "-" + std::to_string(e.StageIndex + 1) + ">";
     DrawGdiText(0, 432, " STAGE SELECT" + start, MenuWhite, font);
     DrawGdiText(192, 432, "LAST" + last, MenuWhite, font);
-    DrawGdiText(0, 448, " [決定]：リプレイ開始 [ｷｬﾝｾﾙ]：戻る", MenuCyan, font);
+    DrawGdiText(0, 448, platform::Tr(" [DECIDE]: watch the replay   [CANCEL]: back"), MenuCyan, font);
 }
 
 void Draw() {

@@ -17,6 +17,7 @@
 #include "game/session/game_flow.h"
 #include "game/session/loop_flags.h"
 #include "game/session/screen_effects.h"
+#include "platform/messages.h"
 
 #include <string>
 
@@ -89,7 +90,9 @@ void Draw() {
         DrawText(108, 96 + 32 * i, std::to_string(i + 1), TextStyle0, AlignLeft);
     }
     DrawText(36, 256, "EXIT", TextStyle1, AlignLeft);
-    DrawGdiText(0, 448, c == StageSelectExit ? " [決定][ｷｬﾝｾﾙ]：戻る" : " [決定]：ﾌﾟﾚｲ開始 [ｷｬﾝｾﾙ]：戻る",
+    DrawGdiText(0, 448,
+                c == StageSelectExit ? platform::Tr(" [DECIDE] [CANCEL]: back")
+                                     : platform::Tr(" [DECIDE]: start the game   [CANCEL]: back"),
                 Cyan, GdiFonts.MenuFont);
     DrawFadeCurtain();
     PresentFrame();

@@ -80,6 +80,14 @@ void CloseSystemFonts() {
     Service().Fonts.clear();
 }
 
+int SystemTextWidth(const std::string& utf8, int font) {
+    FontService& s = Service();
+    if (font < 0 || static_cast<size_t>(font) >= s.Fonts.size()) return -1;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(s.Fonts[static_cast<size_t>(font)], utf8.c_str(), &w, &h) != 0) return -1;
+    return w;
+}
+
 bool DrawSystemText(Surface& dst, int x, int y, const std::string& utf8, uint32_t bgr, int font) {
     FontService& s = Service();
     if (font < 0 || static_cast<size_t>(font) >= s.Fonts.size() || utf8.empty() || dst.Empty()) return false;

@@ -24,5 +24,7 @@ void CloseSystemFonts();
 // Draws UTF-8 text with the top-left of its line at (x, y) in the colour bgr (red in the low
 // byte), blended onto dst; only the glyphs' own pixels change. False on any failure.
 bool DrawSystemText(Surface& dst, int x, int y, const std::string& utf8, uint32_t bgr, int font);
+// The width in pixels of a line of UTF-8 text, as DrawSystemText advances over it; -1 on failure.
+int SystemTextWidth(const std::string& utf8, int font);
 
 } // namespace platform
