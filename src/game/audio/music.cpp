@@ -1,6 +1,6 @@
 #include "game/audio/music.h"
 
-#include "game/persistence/settings.h"
+#include "game/session/settings_state.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 

@@ -1,7 +1,7 @@
 #include "game/audio/sound_effects.h"
 
 #include "game/objects/checks.h"
-#include "game/persistence/settings.h"
+#include "game/session/settings_state.h"
 #include "platform/files.h"
 #include "platform/mixer/mixer.h"
 #include "platform/mixer/wave_reader.h"

@@ -6,7 +6,6 @@
 #include "game/persistence/ranking.h"
 #include "game/persistence/replay_files.h"
 #include "game/persistence/save_folders.h"
-#include "game/persistence/settings.h"
 #include "game/player/bomb.h"
 #include "game/runtime/present.h"
 #include "game/session/game_driver_state.h"
@@ -14,6 +13,7 @@
 #include "game/session/hooks.h"
 #include "game/session/input_state.h"
 #include "game/session/player_state.h"
+#include "game/session/settings_state.h"
 #include "game/stage/pattern_list.h"
 #include "platform/platform.h"
 

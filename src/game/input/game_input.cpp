@@ -5,12 +5,12 @@
 #include "game/input/scan_codes.h"
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
-#include "game/persistence/settings.h"
 #include "game/session/game_flow.h"
 #include "game/session/hooks.h"
 #include "game/session/loop_flags.h"
 #include "game/session/pacing_state.h"
 #include "game/session/player_state.h"
+#include "game/session/settings_state.h"
 
 #include <algorithm>
 

@@ -3,12 +3,10 @@
 #include "game/persistence/ranking.h"
 #include "game/persistence/replay_files.h"
 #include "game/persistence/save_folders.h"
-#include "game/persistence/settings.h"
 
 namespace md {
 
 void ResetPersistenceValues() {
-    Settings = SettingsState{};
     Ranking = RankingState{};
     ReplayFiles = ReplayFileState{};
     FolderStepsBeforeInterruptForTests = -1;

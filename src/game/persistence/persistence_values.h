@@ -3,7 +3,7 @@
 
 namespace md {
 
-// The settings, the ranking, the replay files' state and the interrupt aid of the folder steps.
+// The ranking, the replay files' state and the interrupt aid of the folder steps.
 void ResetPersistenceValues();
 
 } // namespace md

@@ -7,8 +7,6 @@
 
 namespace md {
 
-SettingsState Settings;
-
 namespace {
 
 std::filesystem::path SettingsFile() {

@@ -1,6 +1,6 @@
 #include "game/render/display.h"
 
-#include "game/persistence/settings.h"
+#include "game/session/settings_state.h"
 
 #include <algorithm>
 

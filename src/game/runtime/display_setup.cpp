@@ -1,10 +1,10 @@
 #include "game/runtime/display_setup.h"
 
 #include "game/objects/pools.h"
-#include "game/persistence/settings.h"
 #include "game/render/display.h"
 #include "game/render/images.h"
 #include "game/runtime/present.h"
+#include "game/session/settings_state.h"
 #include "platform/platform.h"
 
 namespace md {

@@ -1,12 +1,12 @@
 #include "game/runtime/present.h"
 
 #include "game/input/devices.h"
-#include "game/persistence/settings.h"
 #include "game/render/display.h"
 #include "game/render/text.h"
 #include "game/runtime/display_setup.h"
 #include "game/runtime/window.h"
 #include "game/session/loop_flags.h"
+#include "game/session/settings_state.h"
 #include "platform/platform.h"
 
 namespace md {

@@ -1,12 +1,12 @@
 #include "game/runtime/window.h"
 
 #include "game/objects/random.h"
-#include "game/persistence/settings.h"
 #include "game/render/display.h"
 #include "game/render/gdi_text.h"
 #include "game/render/stars.h"
 #include "game/session/loop_flags.h"
 #include "game/session/pacing_state.h"
+#include "game/session/settings_state.h"
 #include "platform/platform.h"
 
 namespace md {

@@ -1,11 +1,11 @@
 #include "game/screens/menu_input.h"
 
 #include "game/input/scan_codes.h"
-#include "game/persistence/settings.h"
 #include "game/screens/cursor_repeat.h"
 #include "game/screens/select_sound.h"
 #include "game/session/input_state.h"
 #include "game/session/loop_flags.h"
+#include "game/session/settings_state.h"
 
 namespace md {
 

@@ -1,6 +1,5 @@
 #include "game/screens/option_screen.h"
 
-#include "game/persistence/settings.h"
 #include "game/render/cursor.h"
 #include "game/render/fade.h"
 #include "game/render/frame.h"
@@ -19,6 +18,7 @@
 #include "game/session/input_state.h"
 #include "game/session/loop_flags.h"
 #include "game/session/screen_effects.h"
+#include "game/session/settings_state.h"
 
 namespace md {
 

@@ -5,7 +5,6 @@
 #include "game/input/scan_codes.h"
 #include "game/persistence/ranking.h"
 #include "game/persistence/save_folders.h"
-#include "game/persistence/settings.h"
 #include "game/render/cursor.h"
 #include "game/render/fade.h"
 #include "game/render/frame.h"
@@ -20,6 +19,7 @@
 #include "game/screens/select_sound.h"
 #include "game/session/loop_flags.h"
 #include "game/session/player_state.h"
+#include "game/session/settings_state.h"
 #include "platform/messages.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@ BossStateValues BossState;
 PacingState Pacing;
 SimulatorState Simulator;
 StageTimelineState StageTimeline;
+SettingsState Settings;
 
 void ResetSessionValues() {
     LoopFlags = LoopFlagsState{};
@@ -20,6 +21,7 @@ void ResetSessionValues() {
     ReplayStream = ReplayStreamState{};
     Simulator = SimulatorState{};
     StageTimeline = StageTimelineState{};
+    Settings = SettingsState{};
 }
 
 } // namespace md

@@ -9,6 +9,7 @@
 #include "game/session/pacing_state.h"
 #include "game/session/player_state.h"
 #include "game/session/screen_effects.h"
+#include "game/session/settings_state.h"
 #include "game/session/simulator.h"
 #include "game/session/stage_timeline_state.h"
 

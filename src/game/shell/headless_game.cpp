@@ -7,7 +7,6 @@
 #include "game/objects/object_values.h"
 #include "game/objects/pools.h"
 #include "game/persistence/persistence_values.h"
-#include "game/persistence/settings.h"
 #include "game/player/actor_values.h"
 #include "game/render/display.h"
 #include "game/render/images.h"
@@ -15,6 +14,7 @@
 #include "game/runtime/runtime_values.h"
 #include "game/screens/screen_values.h"
 #include "game/session/game_state.h"
+#include "game/session/settings_state.h"
 #include "game/shell/game_hooks.h"
 
 namespace md {
