@@ -4,155 +4,20 @@
 // presented picture is put down to the screen that drew it; for each screen and path the table
 // says what its pictures must show: the curtain opening (or closing), the stars and the scroll
 // moving (or frozen), the REPLAY label blinking, and a picture that is not one uniform field.
-#include "screen_fixture.h"
-
-#include "game/screens/game_over_screen.h"
-#include "game/screens/pause_screen.h"
-#include "game/screens/ranking_screen.h"
-#include "game/shell/main_loop.h"
-
-#include <algorithm>
-#include <optional>
-#include <unordered_map>
+#include "screen_visits.h"
 
 namespace {
 
 using namespace md;
+using screentest::Name;
+using screentest::Picture;
+using screentest::Screen;
+using screentest::Visit;
 
-enum class Screen {
-    Title,
-    StageSelect,
-    Option,
-    Game,
-    PauseLive,
-    PauseReplay,
-    GameOverLive,
-    GameOverReplay,
-    RankingList, // from the title
-    NameEntry,
-    ListAfterName,
-    ListAfterReplay,
-};
-
-const char* Name(Screen s) {
-    constexpr const char* names[] = {"title",      "stage select",        "option",
-                                     "game",       "pause (live)",        "pause (replay)",
-                                     "game over",  "game over (replay)",  "ranking list",
-                                     "name entry", "list after the name", "list after a replay"};
-    return names[static_cast<int>(s)];
-}
-
-// What a presented picture showed.
-struct Picture {
-    int32_t CurtainRow;
-    float ScrollY;
-    float StarY; // the first star
-    int32_t LabelBlink;
-    bool FlashShown;
-    int DominantShare; // per 1000 of the playfield, the share of its most common colour
-};
-
-struct Visit {
-    Screen Of;
-    std::vector<Picture> Pictures;
-};
-
-// Per 1000 pixels of the shown playfield (every other pixel and row), those of its most common
-// colour: 1000 is one uniform field.
-int DominantShare(const platform::Surface& frame) {
-    std::unordered_map<uint32_t, int> counts;
-    int n = 0;
-    for (int y = 0; y < 480; y += 2)
-        for (int x = 0; x < 360; x += 2, ++n) ++counts[platform::GetPixel(frame, x, y)];
-    int top = 0;
-    for (const auto& [colour, count] : counts) top = std::max(top, count);
-    return top * 1000 / n;
-}
-
-class ScreenPaths : public screentest::DrawnScreenTest {
+class ScreenPaths : public screentest::ScreenVisitTest {
   protected:
-    static inline ScreenPaths* self = nullptr;
-    std::vector<Visit> visits;
-    Screen current = Screen::Title;
-    int gamesStarted = 0;
-    int gamePictures = 0;
-    std::vector<uint8_t> held;
-    std::optional<Screen> afterThis; // the screen of the picture after this one
-
-    void SetUp() override {
-        DrawnScreenTest::SetUp();
-        self = this;
-        plat.CaptureFrames = true;
-        plat.Clock = 5000;
-        GameHooks.PauseLoop = [] {
-            const bool live = GameFlow.PlaybackMode == PlaybackLive;
-            self->current = live ? Screen::PauseLive : Screen::PauseReplay;
-            PauseLoop();
-            // EXIT ends the replay: the list is drawn next.
-            self->current = IsTrue(LoopFlags.PlayEnd) && !live ? Screen::ListAfterReplay : Screen::Game;
-        };
-        GameHooks.GameOverLoop = [] {
-            const bool live = GameFlow.PlaybackMode == PlaybackLive;
-            self->current = live ? Screen::GameOverLive : Screen::GameOverReplay;
-            GameOverLoop();
-            // A live game's recording is saved behind its loading screen; the name entry opens
-            // next when it ranks, else the title.
-            self->current = live ? Screen::Game : Screen::ListAfterReplay;
-            if (live) self->afterThis = Screen::Title;
-        };
-        GameHooks.NameEntryLoop = [] {
-            self->current = Screen::NameEntry;
-            self->afterThis.reset();
-            NameEntryLoop();
-            self->current = Screen::Title;
-        };
-        plat.OnPresent = [this](platform::HeadlessPlatform& p) {
-            if (current == Screen::NameEntry && IsTrue(LoopFlags.NameEntryDone))
-                current = Screen::ListAfterName;
-            if (visits.empty() || visits.back().Of != current) visits.push_back(Visit{current, {}});
-            Visit& v = visits.back();
-            const bool menu = current != Screen::Game;
-            v.Pictures.push_back(Picture{ScreenEffects.CurtainRow, ScreenEffects.ScrollY,
-                                         Stars.StarList.empty() ? 0 : Stars.StarList[0].Y,
-                                         ScreenEffects.LabelBlink, IsTrue(ScreenEffects.FlashShown),
-                                         menu ? DominantShare(p.LastFrame) : 0});
-            if (afterThis) {
-                current = *afterThis;
-                afterThis.reset();
-            }
-            Act(v.Of, Count(v.Of), static_cast<int>(v.Pictures.size()));
-        };
-        lastFrame = 6000;
-    }
-    void TearDown() override {
-        plat.OnPresent = nullptr;
-        self = nullptr;
-        DrawnScreenTest::TearDown();
-    }
-
-    int Count(Screen s) const {
-        return static_cast<int>(
-            std::count_if(visits.begin(), visits.end(), [s](const Visit& v) { return v.Of == s; }));
-    }
-    // Down now, up at the next picture: the next frame reads the key down (and held).
-    void Tap(uint8_t code) {
-        plat.PressKey(code);
-        held.push_back(code);
-    }
-    // A key that leaves the screen: the next picture is the next screen's.
-    void Go(uint8_t code, Screen next) {
-        Tap(code);
-        current = next;
-        if (next == Screen::Game) {
-            ++gamesStarted;
-            gamePictures = 0;
-        }
-    }
-
     // The script, by the screen on show, its visit (from 1) and its picture (from 1).
-    void Act(Screen s, int visit, int n) {
-        for (uint8_t code : held) plat.ReleaseKey(code);
-        held.clear();
+    void Act(Screen s, int visit, int n) override {
         switch (s) {
         case Screen::Title:
             if (visit == 1 && n == 12) Go(KeyEnter, Screen::StageSelect); // START
@@ -166,7 +31,8 @@ class ScreenPaths : public screentest::DrawnScreenTest {
         case Screen::StageSelect:
             if (n == 12) Go(KeyEnter, Screen::Game); // ALL
             return;
-        case Screen::Game: ActInGame(++gamePictures); return;
+        case Screen::Game: ActInGame(n); return;
+        case Screen::Demo: return;
         case Screen::PauseLive:
             if (n == 12) Tap(KeyEscape); // CONTINUE
             return;
@@ -257,10 +123,7 @@ std::vector<int32_t> Rows(const std::vector<Picture>& pictures, std::vector<int3
 TEST_F(ScreenPaths, EveryScreenOnEveryPathOpensMovesAndIsSeen) {
     MainLoop();
     ASSERT_EQ(LoopFlags.QuitRequested, True16);
-    std::string order;
-    for (const Visit& v : visits)
-        order += std::string(Name(v.Of)) + " " + std::to_string(v.Pictures.size()) + "; ";
-    SCOPED_TRACE("visits: " + order);
+    SCOPED_TRACE("visits: " + VisitOrder());
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(Name(c.Of)) + " " + c.Path);
         const Visit* found = nullptr;
