@@ -117,7 +117,7 @@ TEST(Mixer, CopiesShareMemoryAndSoundTogether) {
     m.Release(a);
     out = Pull(m, 4);
     EXPECT_EQ(out[0], 6000);
-    // Clipping instead of wrapping when many copies add up.
+    // Limited instead of wrapped when many copies add up: 54000 on the left, 48000 on the right.
     std::vector<int> copies;
     for (int i = 0; i < 8; ++i) {
         copies.push_back(m.Duplicate(b));
@@ -125,7 +125,54 @@ TEST(Mixer, CopiesShareMemoryAndSoundTogether) {
         m.Play(copies.back(), false);
     }
     out = Pull(m, 1);
-    EXPECT_EQ(out[0], 32767);
+    EXPECT_GT(out[0], out[1]);
+    EXPECT_GT(out[1], 23198);
+    EXPECT_LT(out[0], 32767);
+}
+
+// The final mix of many sounds: a sum up to -3 dBFS comes out exactly as it went in; above that,
+// louder stays louder, nothing reaches full scale (no hard clip, no wrap), and each changed sample
+// is counted. Sums from copies of one constant sound, up to thirteen at full scale.
+TEST(Mixer, TheFinalMixIsUntouchedBelowTheKneeAndNeverClipsAbove) {
+    struct Case {
+        int Copies;
+        int16_t Value;
+        bool Limited;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1, 20000, false}, {2, 11599, false}, {1, -23198, false}, {2, 12000, true}, {1, 32767, true},
+        {3, 20000, true},  {3, -20000, true}, {13, 32767, true},  {13, -32768, true},
+    };
+    // clang-format on
+    int previous = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Copies) + " x " + std::to_string(c.Value));
+        Mixer m;
+        m.OpenManual(22050);
+        const int first = m.CreateBuffer(Constant(64, c.Value, 22050));
+        m.Play(first, false);
+        for (int i = 1; i < c.Copies; ++i) m.Play(m.Duplicate(first), false);
+        const std::vector<int16_t> out = Pull(m, 16);
+        const int sum = c.Copies * c.Value;
+        for (int16_t sample : out) {
+            if (!c.Limited) {
+                EXPECT_EQ(sample, sum);
+                continue;
+            }
+            EXPECT_GT(std::abs(sample), 23198);
+            EXPECT_LT(std::abs(sample), 32767);
+            EXPECT_LT(std::abs(sample), std::abs(sum));
+            EXPECT_EQ(sample < 0, sum < 0);
+        }
+        EXPECT_EQ(m.TakeLimiterStats().Limited, c.Limited ? 32u : 0u);
+        EXPECT_EQ(m.TakeLimiterStats().Limited, 0u); // taken
+        // Positive sums come in rising order: the curve keeps them in that order.
+        if (c.Limited && sum > 0) {
+            EXPECT_GT(out[0], previous);
+            previous = out[0];
+        }
+    }
 }
 
 TEST(Mixer, CursorAdvancesAtTheSetFrequency) {

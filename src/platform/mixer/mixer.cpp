@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -43,6 +44,17 @@ class StderrSilenced {
   private:
     int saved_ = -1;
 };
+
+// The limiter's curve; its knee and ceiling are in mixer.h.
+float SoftLimit(float s) {
+    const float a = std::fabs(s);
+    if (a <= kLimitKnee) return s;
+    // Above the knee the curve bends with slope 1 and approaches the ceiling without reaching it.
+    constexpr float range = kLimitCeiling - kLimitKnee;
+    const float over = (a - kLimitKnee) / range;
+    const float limited = kLimitKnee + range * over / (1.0f + over);
+    return s < 0 ? -limited : limited;
+}
 
 } // namespace
 
@@ -163,8 +175,11 @@ void Mixer::MixLocked(int16_t* out, int frames) {
             if (v.Used && v.Playing) RenderVoice(v, acc_.data(), n, now);
         }
         for (int i = 0; i < 2 * n; ++i) {
-            const float s = std::clamp(acc_[static_cast<size_t>(i)], -32768.0f, 32767.0f);
-            out[i] = static_cast<int16_t>(std::lrint(s));
+            const float s = acc_[static_cast<size_t>(i)];
+            const float level = std::fabs(s);
+            limiter_.LoudestSum = std::max(limiter_.LoudestSum, level);
+            if (level > kLimitKnee) ++limiter_.Limited;
+            out[i] = static_cast<int16_t>(std::lrint(SoftLimit(s)));
         }
         out += 2 * n;
         frames -= n;
@@ -482,6 +497,11 @@ bool Mixer::SharesMemory(int a, int b) {
     const Voice* va = Find(a);
     const Voice* vb = Find(b);
     return va && vb && va->Data && va->Data == vb->Data;
+}
+
+Mixer::LimiterStats Mixer::TakeLimiterStats() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(limiter_, LimiterStats{});
 }
 
 int Mixer::BuffersInUse() {

@@ -29,6 +29,11 @@ constexpr int32_t kPanMax = 10000;     // left channel silent
 constexpr uint32_t kFrequencyMin = 100;
 constexpr uint32_t kFrequencyMax = 100000;
 
+// The final mix passes a soft limiter: samples up to the knee (-3 dBFS) are left as they are,
+// louder ones bend towards the ceiling and never reach it, so the output never wraps or clips.
+constexpr float kLimitKnee = 23198.0f; // 32768 x 10^(-3/20)
+constexpr float kLimitCeiling = 32767.0f;
+
 // Gain of an attenuation in hundredths of a decibel; -10000 and below is silence.
 float GainOfHundredths(int32_t hundredths);
 
@@ -83,6 +88,13 @@ class Mixer {
     uint32_t Frequency(int id);
     bool SharesMemory(int a, int b);
     int BuffersInUse();
+    // Since the last call: output samples (each channel counts) the limiter changed, and the
+    // loudest sum it met, in sample units (above 32767 it would have clipped).
+    struct LimiterStats {
+        uint64_t Limited = 0;
+        float LoudestSum = 0.0f;
+    };
+    LimiterStats TakeLimiterStats();
 
     // A buffer whose memory was lost cannot play until it is restored and refilled.
     bool IsLost(int id);
@@ -145,6 +157,7 @@ class Mixer {
     std::mutex mutex_;
     std::vector<Voice> voices_;
     std::array<float, 2 * kChunkFrames> acc_{};
+    LimiterStats limiter_;
     DeviceKind kind_ = DeviceKind::None;
     int rate_ = kDefaultRate;
     uint32_t sdlDevice_ = 0;
