@@ -181,7 +181,7 @@ void FoldFrame(StateHash& d) {
 
 } // namespace
 
-bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error) {
+bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error, const SimFrameHooks& hooks) {
     std::vector<uint8_t> inputBytes;
     if (o.Input == InputKind::File) {
         std::ifstream in(o.InputFile, std::ios::binary);
@@ -210,6 +210,7 @@ bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error) {
     }
     auto plat = std::make_unique<platform::HeadlessPlatform>();
     SetUpSimGame(o, *plat);
+    if (hooks.AfterSetUp) hooks.AfterSetUp();
     r = SimResult{};
     StateHash digest;
     KeyPresser keys;
@@ -253,6 +254,7 @@ bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error) {
         if (r.BossDestroyedFrame < 0 && IsTrue(BossState.BossDefeated))
             r.BossDestroyedFrame = StageTimeline.StageFrame;
         FoldFrame(digest);
+        if (hooks.AfterFrame) hooks.AfterFrame();
         if (trace) {
             std::fprintf(trace.get(), "%" PRId64 ",%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%016" PRIx64 "\n",
                          r.Frames, GameFlow.StageIndex, GameFlow.Lap, EnemyShipCount(), EnemyBulletCount(),

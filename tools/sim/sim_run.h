@@ -4,6 +4,7 @@
 #include "sim_options.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -32,9 +33,17 @@ struct SimResult {
     double Fps = 0;
 };
 
+// Calls into a run for measurements (the sound of a stage): after the game is set up, after
+// each frame.
+struct SimFrameHooks {
+    std::function<void()> AfterSetUp;
+    std::function<void()> AfterFrame;
+};
+
 // Runs the stage or the game the options name. False with a reason when the input file or the
 // trace file cannot be opened.
-bool RunSimulation(const SimOptions& options, SimResult& result, std::string& error);
+bool RunSimulation(const SimOptions& options, SimResult& result, std::string& error,
+                   const SimFrameHooks& hooks = {});
 
 // The game set up on the headless platform as the options ask (no sound, drawing only with --draw,
 // the screens' hooks answered by the simulator), its first live stage begun unless it verifies.
