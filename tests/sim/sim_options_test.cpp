@@ -54,6 +54,10 @@ TEST(SimOptions, ReadsEveryOption) {
     EXPECT_EQ(o.InputFile, "replay.bin");
     ASSERT_TRUE(ParseSimOptions(Split("--input autopilot --stage 0"), o, error));
     EXPECT_EQ(o.Input, InputKind::Autopilot);
+    EXPECT_EQ(o.SeekFrame, -1);
+    ASSERT_TRUE(ParseSimOptions(Split("--verify game --seek 7000 --invincible"), o, error)) << error;
+    EXPECT_EQ(o.VerifyDir, "game");
+    EXPECT_EQ(o.SeekFrame, 7000);
 }
 
 TEST(SimOptions, RefusesBadArguments) {
@@ -72,6 +76,10 @@ TEST(SimOptions, RefusesBadArguments) {
         "--game --input",
         "--game --fast",
         "game",
+        "--stage 0 --seek 10", // --seek only with --verify
+        "--verify game --seek",
+        "--verify game --seek -1",
+        "--verify game --seek 3000000000",
     };
     for (const char* line : bad) {
         SimOptions o;

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "md-sim: %s\n%s", error.c_str(), sim::SimUsage);
         return 2;
     }
+    if (!options.VerifyDir.empty() && options.SeekFrame >= 0) return sim::SeekStoredGame(options) ? 0 : 1;
     if (!options.VerifyDir.empty()) return sim::VerifyStoredGame(options) ? 0 : 1;
     sim::SimResult result;
     if (!sim::RunSimulation(options, result, error)) {

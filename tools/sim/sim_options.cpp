@@ -1,6 +1,7 @@
 #include "sim_options.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace sim {
 
@@ -8,7 +9,7 @@ const char* const SimUsage =
     "usage: md-sim (--stage N | --game) [--lap L] [--seed S] [--frames F]\n"
     "              [--input none|fire|autopilot|FILE] [--invincible] [--draw] [--trace FILE]\n"
     "              [--record DIR]\n"
-    "       md-sim --verify DIR [--invincible] [--draw]\n"
+    "       md-sim --verify DIR [--seek FRAME] [--invincible] [--draw]\n"
     "  --stage N     play stage N (0..4) alone; --game plays every stage of both laps\n"
     "  --lap L       first lap, 0 or 1 (default 0)\n"
     "  --seed S      random seed of every stage (default 1)\n"
@@ -22,6 +23,8 @@ const char* const SimUsage =
     "                recorded with --invincible replays as it ran only with --invincible\n"
     "  --verify DIR  replay every stage file in DIR and check its state digests: one line per\n"
     "                stage, ok or the first frame that differs; exit status 1 on any difference\n"
+    "  --seek FRAME  with --verify: re-simulate each stage to FRAME (or its last frame) as the\n"
+    "                program's replay seek does: one line per stage, stage= frame= digest= lap=\n"
     "The last line on stdout: frames= stage= lap= enemies_spawned= enemies_destroyed=\n"
     "enemy_bullets_fired= score= lives= bombs= boss_frame= boss_destroyed_frame= stages_cleared=\n"
     "game_over= digest= fps=  (with --verify: stages= ok= frames= fps=)\n";
@@ -42,7 +45,8 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "--stage" || a == "--lap" || a == "--seed" || a == "--frames" ||
-                                a == "--input" || a == "--trace" || a == "--record" || a == "--verify";
+                                a == "--input" || a == "--trace" || a == "--record" || a == "--verify" ||
+                                a == "--seek";
         if (takesValue && i + 1 >= args.size()) {
             error = a + " needs a value";
             return false;
@@ -86,6 +90,11 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
                 o.Input = InputKind::File;
                 o.InputFile = value;
             }
+        } else if (a == "--seek") {
+            if (!ParseNumber(value, o.SeekFrame) || o.SeekFrame < 0 || o.SeekFrame > INT32_MAX) {
+                error = "--seek takes a frame number";
+                return false;
+            }
         } else if (a == "--invincible") {
             o.Invincible = true;
         } else if (a == "--draw") {
@@ -113,6 +122,10 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
             return false;
         }
         return true;
+    }
+    if (o.SeekFrame >= 0) {
+        error = "--seek comes only with --verify";
+        return false;
     }
     if (stageGiven == o.WholeGame) {
         error = "give exactly one of --stage N and --game";

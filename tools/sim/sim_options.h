@@ -19,9 +19,10 @@ struct SimOptions {
     std::string InputFile; // --input FILE
     bool Invincible = false;
     bool Draw = false;
-    std::string TracePath; // --trace FILE; empty: no trace
-    std::string RecordDir; // --record DIR: the run is written there as a stored game
-    std::string VerifyDir; // --verify DIR: replays every stage file of the stored game there
+    std::string TracePath;  // --trace FILE; empty: no trace
+    std::string RecordDir;  // --record DIR: the run is written there as a stored game
+    std::string VerifyDir;  // --verify DIR: replays every stage file of the stored game there
+    int64_t SeekFrame = -1; // --seek FRAME (with --verify): each stage re-simulated to FRAME
 };
 
 // The usage text printed on bad arguments.
@@ -29,7 +30,7 @@ extern const char* const SimUsage;
 
 // Reads the arguments after the program name; false with a reason on anything unknown, missing
 // or out of range (exactly one of --stage and --game is required, except with --verify, which
-// takes neither).
+// takes neither; --seek only comes with --verify).
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
 
 } // namespace sim

@@ -103,6 +103,34 @@ void SetUpSimGame(const SimOptions& o, platform::HeadlessPlatform& plat) {
     Pacing.SlowdownEnabled = True16;
 }
 
+int32_t StoredStartStage(const std::filesystem::path& dir) {
+    const auto bytes = platform::ReadWholeFile(dir / HeaderFileName(), 4096);
+    if (!bytes) return -1;
+    const auto entry = DecodeReplayHeader(*bytes);
+    return entry ? entry->StartStage : -1;
+}
+
+namespace {
+
+void EndPlayback() {
+    LoopFlags.PlayEnd = True16;
+}
+
+} // namespace
+
+void SetUpStoredStage(const SimOptions& o, platform::HeadlessPlatform& plat, int32_t startStage, int32_t lap,
+                      int32_t stage) {
+    SetUpSimGame(o, plat);
+    GameHooks.PauseLoop = EndPlayback;
+    GameHooks.GameOverLoop = EndPlayback;
+    ReplayFiles.PlaybackFolder = o.VerifyDir;
+    GameFlow.PlaybackMode = PlaybackReplay;
+    GameFlow.StartStage = startStage;
+    GameFlow.Lap = lap;
+    GameFlow.StageIndex = stage;
+    StartPacing();
+}
+
 namespace {
 
 bool AnyBossRecord() {

@@ -4,6 +4,7 @@
 #include "sim_options.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -49,9 +50,22 @@ bool RunSimulation(const SimOptions& options, SimResult& result, std::string& er
 // the screens' hooks answered by the simulator), its first live stage begun unless it verifies.
 void SetUpSimGame(const SimOptions& options, platform::HeadlessPlatform& plat);
 
+// The start stage of the stored game in dir as its header tells it (-1, a full game, when there
+// is no header).
+int32_t StoredStartStage(const std::filesystem::path& dir);
+
+// The game set up to play back stage file (lap, stage) of the stored game in options.VerifyDir
+// (its screens end the playback); the stage is not begun.
+void SetUpStoredStage(const SimOptions& options, platform::HeadlessPlatform& plat, int32_t startStage,
+                      int32_t lap, int32_t stage);
+
 // --verify: replays every stage file of the stored game in options.VerifyDir, printing a line per
 // stage and the summary line. False when a stage differs or cannot be checked.
 bool VerifyStoredGame(const SimOptions& options);
+// --verify --seek: re-simulates every stage file of the stored game to options.SeekFrame by the
+// program's replay seek and prints a line per stage, "stage=N frame=F digest=D lap=L". False when
+// a stage differs or cannot be read.
+bool SeekStoredGame(const SimOptions& options);
 
 // The result as the one line of key=value pairs.
 std::string FormatResult(const SimResult& result);

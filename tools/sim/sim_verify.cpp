@@ -26,18 +26,6 @@ namespace {
 
 using namespace md;
 
-// The stage's start as the header tells it (a full game when there is no header).
-int32_t StoredStartStage(const std::filesystem::path& dir) {
-    const auto bytes = platform::ReadWholeFile(dir / HeaderFileName(), 4096);
-    if (!bytes) return -1;
-    const auto entry = DecodeReplayHeader(*bytes);
-    return entry ? entry->StartStage : -1;
-}
-
-void EndPlayback() {
-    LoopFlags.PlayEnd = True16;
-}
-
 struct StageCheck {
     bool Ok = false;
     std::string Line;
@@ -63,15 +51,7 @@ StageCheck CheckStage(const SimOptions& o, int32_t startStage, int32_t lap, int3
     }
 
     auto plat = std::make_unique<platform::HeadlessPlatform>();
-    SetUpSimGame(o, *plat);
-    GameHooks.PauseLoop = EndPlayback;
-    GameHooks.GameOverLoop = EndPlayback;
-    ReplayFiles.PlaybackFolder = o.VerifyDir;
-    GameFlow.PlaybackMode = PlaybackReplay;
-    GameFlow.StartStage = startStage;
-    GameFlow.Lap = lap;
-    GameFlow.StageIndex = stage;
-    StartPacing();
+    SetUpStoredStage(o, *plat, startStage, lap, stage);
     InitStage();
     Pacing.SlowdownEnabled = True16;
 

@@ -1,9 +1,12 @@
 #include "game/audio/music.h"
 
+#include "game/audio/quiet_audio.h"
 #include "game/session/settings_state.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
@@ -44,6 +47,10 @@ const MusicExports& Music() {
     BindExport(lib, file, "MTSetLoop", e.MTSetLoop);
     BindExport(lib, file, "MTSetVolume", e.MTSetVolume);
     BindExport(lib, file, "MTIsPlay", e.MTIsPlay);
+    BindExport(lib, file, "MTSetPlayCount", e.MTSetPlayCount);
+    BindExport(lib, file, "MTGetLength", e.MTGetLength);
+    BindExport(lib, file, "MTGetTempo", e.MTGetTempo);
+    BindExport(lib, file, "MTGetHeader", e.MTGetHeader);
     MusicBinding.Library = lib;
     MusicBinding.Exports = e;
     MusicBinding.Bound = true;
@@ -59,6 +66,7 @@ std::string StageMusicName(int32_t stageIndex) {
 }
 
 void PlayStageMusic(const std::string& name, int16_t loopFlag) {
+    if (AudioIsQuiet()) return;
     if (Settings.BgmVolume == 0) return; // no library function used: the library is not even opened
     const MusicExports& mt = Music();
     StopMusic();
@@ -72,13 +80,32 @@ void PlayStageMusic(const std::string& name, int16_t loopFlag) {
 }
 
 void StopMusic() {
+    if (AudioIsQuiet()) return;
     const MusicExports& mt = Music();
     if (mt.MTIsPlay() != 0) mt.MTStop();
 }
 
 void FadeOutMusic(int32_t milliseconds) {
+    if (AudioIsQuiet()) return;
     const MusicExports& mt = Music();
     if (mt.MTIsPlay() != 0) mt.MTFadeOut(milliseconds);
+}
+
+void MoveMusicTo(int32_t milliseconds) {
+    if (AudioIsQuiet() || Settings.BgmVolume == 0) return;
+    const MusicExports& mt = Music();
+    if (mt.MTSetPlayCount == nullptr || mt.MTGetHeader == nullptr || mt.MTGetTempo == nullptr ||
+        mt.MTGetLength == nullptr || mt.MTIsPlay() == 0)
+        return;
+    uint8_t header[10] = {};
+    mt.MTGetHeader(header);
+    const int64_t division = header[8] | (header[9] << 8);
+    const int64_t bpm = mt.MTGetTempo();
+    if ((division & 0x8000) != 0 || division <= 0 || bpm <= 0) return; // no beats to count in
+    int64_t ticks = int64_t{std::max(milliseconds, 0)} * division * bpm / 60000;
+    const int64_t length = mt.MTGetLength();
+    if (length > 0) ticks %= length; // the song loops from its start
+    mt.MTSetPlayCount(static_cast<int32_t>(ticks));
 }
 
 namespace {

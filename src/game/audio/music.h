@@ -7,7 +7,7 @@
 
 namespace md {
 
-// The seven library functions the game calls.
+// The library functions the game calls.
 struct MusicExports {
     int32_t (*MTReadFile)(const char* path) = nullptr;
     int32_t (*MTPlay)() = nullptr;
@@ -16,6 +16,10 @@ struct MusicExports {
     int32_t (*MTSetLoop)(int32_t flag) = nullptr;
     int32_t (*MTSetVolume)(int32_t percent) = nullptr;
     int32_t (*MTIsPlay)() = nullptr;
+    int32_t (*MTSetPlayCount)(int32_t fileTicks) = nullptr;
+    int32_t (*MTGetLength)() = nullptr;
+    int32_t (*MTGetTempo)() = nullptr;
+    void* (*MTGetHeader)(void* header10) = nullptr;
 };
 
 struct MusicBindingState {
@@ -39,6 +43,9 @@ void PlayStageMusic(const std::string& name, int16_t loopFlag);
 void StopMusic();
 // Fades the playing song out; it stops by itself at the end of the fade.
 void FadeOutMusic(int32_t milliseconds);
+// Moves the playing song to where it is that many milliseconds after its start, counted in its
+// beats and looped over its length (a replay seek). Nothing without a song or with music off.
+void MoveMusicTo(int32_t milliseconds);
 
 // Tests: the calls go to these functions instead of the library.
 // Exports that play nothing and never open the library (the simulator, benchmarks).

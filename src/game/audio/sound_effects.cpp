@@ -1,5 +1,7 @@
 #include "game/audio/sound_effects.h"
 
+#include "game/audio/quiet_audio.h"
+
 #include "game/objects/checks.h"
 #include "game/session/settings_state.h"
 #include "platform/files.h"
@@ -68,7 +70,7 @@ int32_t EffectVolume(int32_t seVolume) {
 }
 
 void PlaySoundEffect(int32_t id, float x) {
-    if (Settings.SeVolume == 0) return;
+    if (Settings.SeVolume == 0 || AudioIsQuiet()) return;
     if (!IdInTable(id, kSoundEffectCount, "sound effect")) return;
     const int buffer = SoundEffects.SoundBuffers[static_cast<size_t>(id)];
     if (buffer < 0) return;

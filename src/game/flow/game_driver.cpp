@@ -114,7 +114,7 @@ void BeginStage() {
     ResetPlayer();
     ResetStars();
     if (GameFlow.PlaybackMode != PlaybackDemo) {
-        ShowLoadingScreen();
+        if (!IsTrue(Simulator.SimNoDrawing)) ShowLoadingScreen();
         PlayStageMusic(StageMusicName(GameFlow.StageIndex), True16);
     }
     StartFadeOpen();
@@ -152,12 +152,10 @@ void RunGame() {
     EndGame();
 }
 
-bool RunGameFrame() {
-    DoEvents();
-    CheckBossAndScroll();
-    if (Ended()) return false;
-    HandleGameInput();
-    if (Ended()) return false;
+namespace {
+
+// The frame's updates after its input step, in their fixed order. False when the game ended.
+bool UpdateGameFrame() {
     UpdatePlayer();
     if (Ended()) return false;
     UpdateStageTimeline();
@@ -178,12 +176,32 @@ bool RunGameFrame() {
     AnimateAll();
     StepGameFrameEffects();
     CountStageFrame();
+    return true;
+}
+
+} // namespace
+
+bool RunGameFrame() {
+    DoEvents();
+    CheckBossAndScroll();
+    if (Ended()) return false;
+    HandleGameInput();
+    if (Ended()) return false;
+    if (!UpdateGameFrame()) return false;
     if (!IsTrue(Simulator.SimNoDrawing)) {
         DrawGameFrame();
         PresentFrame();
     }
     PaceFrame();
     return true;
+}
+
+bool RunSeekFrame() {
+    CheckBossAndScroll();
+    if (Ended()) return false;
+    PlayBackFrameInput();
+    if (Ended()) return false;
+    return UpdateGameFrame();
 }
 
 void InitStage() {

@@ -13,6 +13,9 @@ namespace md {
 void RunGame();
 // One frame of play in its fixed order. False when the game ended during the frame.
 bool RunGameFrame();
+// A playback frame as RunGameFrame plays it, without the window's events, the devices, drawing
+// or pacing (a replay seek). False when the game ended during the frame.
+bool RunSeekFrame();
 
 // Sets up the stage (Lap, StageIndex); with PlayEnd set it only clears the game state.
 void InitStage();

@@ -244,18 +244,8 @@ void ApplyInputToPlayer() {
     ship.VY = Input.ShipSpeed * SinDeg(ship.Heading);
 }
 
-} // namespace
-
-void HandleGameInput() {
-    const KeyEventBatch events = ReadKeyEvents();
-    if (IsTrue(Input.JoystickPresent)) Input.PadState = ReadPad(Input.PadButtonCount);
-
-    HandleSystemKeys(events);
-    if (IsTrue(LoopFlags.PlayEnd)) return;
-    HandlePadSystemButtons();
-    if (IsTrue(LoopFlags.PlayEnd)) return;
-    if (GameFlow.PlaybackMode == PlaybackReplay && HandleReplayControls(events)) return;
-
+// The frame's seven inputs and the ship's steering.
+void ReadFrameInput(const KeyEventBatch& events) {
     // Nothing is read, recorded or played back while the ship flies in or is lost.
     if (IsTrue(Player.PlayerEntering) || IsTrue(Player.RespawnPending) || IsTrue(Player.GameOverPending))
         return;
@@ -268,6 +258,24 @@ void HandleGameInput() {
         ClearFrameInput();
     }
     ApplyInputToPlayer();
+}
+
+} // namespace
+
+void HandleGameInput() {
+    const KeyEventBatch events = ReadKeyEvents();
+    if (IsTrue(Input.JoystickPresent)) Input.PadState = ReadPad(Input.PadButtonCount);
+
+    HandleSystemKeys(events);
+    if (IsTrue(LoopFlags.PlayEnd)) return;
+    HandlePadSystemButtons();
+    if (IsTrue(LoopFlags.PlayEnd)) return;
+    if (GameFlow.PlaybackMode == PlaybackReplay && HandleReplayControls(events)) return;
+    ReadFrameInput(events);
+}
+
+void PlayBackFrameInput() {
+    ReadFrameInput(KeyEventBatch{});
 }
 
 } // namespace md

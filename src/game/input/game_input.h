@@ -6,5 +6,8 @@ namespace md {
 
 // One frame of play, right after CheckBossAndScroll and before every other update.
 void HandleGameInput();
+// The input step of a playback frame without the devices: no system keys, buttons or replay
+// controls, only the stream's next byte (a replay seek).
+void PlayBackFrameInput();
 
 } // namespace md

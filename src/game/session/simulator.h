@@ -1,5 +1,5 @@
-// A switch and a counter for the headless simulator (tools/sim). The game itself never sets the
-// switch; it stays off in every other program. (Its invincibility switch is the collision pass's
+// A switch and a counter for the headless simulator (tools/sim). The game sets the switch only
+// for the frames of a replay seek. (The simulator's invincibility switch is the collision pass's
 // Collisions.PlayerHitSkipped.)
 #pragma once
 

@@ -1,0 +1,29 @@
+// Seeking in a replayed stage: the stage re-simulated from its start to a frame, headless (no
+// drawing, no sound, no devices, no waiting), checking each digest its stage file holds.
+#pragma once
+
+#include <cstdint>
+
+namespace md {
+
+enum class SeekEnd {
+    Reached,      // the target frame
+    RecordingEnd, // the frame before the one the recording cannot play: its input runs out, the
+                  // game ends or the stage moves on
+    Differs,      // a stored digest differs: the state is not the recorded one
+};
+
+struct SeekResult {
+    SeekEnd End = SeekEnd::Reached;
+    int32_t Frame = 0;     // frames of the stage completed
+    uint64_t Digest = 0;   // the state digests of frames 1..Frame folded in order
+    int32_t DiffersAt = 0; // Differs: the frame whose stored digest differs
+};
+
+// Plays the replayed stage (Lap, StageIndex) from its start to targetFrame completed frames, or
+// to the last frame the recording plays through when that comes first. The game state is then
+// exactly the playback's after that frame; with Differs it must not be played on. The screens'
+// hooks are never called: the frame that would open one is not played.
+SeekResult SeekReplayStage(int32_t targetFrame);
+
+} // namespace md
