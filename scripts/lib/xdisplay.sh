@@ -5,11 +5,15 @@ start_xdisplay() {
   for tool in Xvfb openbox xdotool xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (run scripts/install-deps)"; return 1; }
   done
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { DISPLAY=":$n"; break; }
-  done
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$logs/xvfb.log" 2>&1 &
+  # Xvfb picks a free display number itself and writes it to fd 3 once it listens, so tests
+  # started side by side never race for the same number.
+  : >"$logs/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$logs/display" >"$logs/xvfb.log" 2>&1 &
   pids+=($!)
+  for _ in $(seq 100); do [ -s "$logs/display" ] && break; sleep 0.1; done
+  n=$(head -n 1 "$logs/display")
+  [ -n "$n" ] || { echo "Xvfb did not start:"; cat "$logs/xvfb.log"; return 1; }
+  DISPLAY=":$n"
   export DISPLAY
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   openbox >"$logs/openbox.log" 2>&1 &
