@@ -60,6 +60,20 @@ TEST(SimOptions, ReadsEveryOption) {
     EXPECT_EQ(o.SeekFrame, 7000);
 }
 
+TEST(SimOptions, HelpEndsTheReading) {
+    for (const char* line : {"--help", "-h", "--game --help", "--help --stage 9 --what"}) {
+        SimOptions o;
+        std::string error;
+        ASSERT_TRUE(ParseSimOptions(Split(line), o, error)) << "'" << line << "': " << error;
+        EXPECT_TRUE(o.Help) << "'" << line << "'";
+        EXPECT_FALSE(o.WholeGame) << "'" << line << "': the options before it are dropped";
+    }
+    SimOptions o;
+    std::string error;
+    EXPECT_FALSE(ParseSimOptions(Split("--stage 9 --help"), o, error))
+        << "a bad argument before it is still refused";
+}
+
 TEST(SimOptions, RefusesBadArguments) {
     const char* bad[] = {
         "",

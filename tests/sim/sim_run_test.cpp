@@ -41,6 +41,18 @@ TEST(MdSim, BadArgumentsPrintTheUsageAndExitWithTwo) {
     }
 }
 
+TEST(MdSim, HelpPrintsTheUsageOnStdoutAndExitsWithZero) {
+    for (const char* args : {"--help", "-h", "--stage 0 --help", "-h --stage 9"}) {
+        SimRun r = RunSim(args);
+        EXPECT_EQ(r.Status, 0) << args;
+        EXPECT_EQ(r.Out.rfind("usage: md-sim", 0), 0u) << args << ": " << r.Out;
+        EXPECT_NE(r.Out.find("--verify DIR"), std::string::npos) << args;
+        // The usage names the summary's keys without values; a run would give frames a count.
+        EXPECT_EQ(r.Summary["frames"], "") << args << ": nothing ran";
+        EXPECT_EQ(ReadFile(TempPath("stderr")), "") << args;
+    }
+}
+
 TEST(MdSim, EveryStageReachesItsBossAtFrameSevenThousand) {
     for (int stage = 0; stage < 5; ++stage) {
         const SimRun r =

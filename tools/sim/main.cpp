@@ -1,5 +1,6 @@
 // md-sim: the game's own frames on the headless platform, without a window or sound, as fast as
-// the machine allows. The last line on stdout sums the run up; bad arguments exit with status 2.
+// the machine allows. The last line on stdout sums the run up; bad arguments exit with status 2,
+// --help prints the usage on stdout.
 // --verify replays a stored game instead and exits with status 1 when it differs.
 #include "sim_options.h"
 #include "sim_run.h"
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     if (!sim::ParseSimOptions(args, options, error)) {
         std::fprintf(stderr, "md-sim: %s\n%s", error.c_str(), sim::SimUsage);
         return 2;
+    }
+    if (options.Help) {
+        std::fputs(sim::SimUsage, stdout);
+        return 0;
     }
     if (!options.VerifyDir.empty() && options.SeekFrame >= 0) return sim::SeekStoredGame(options) ? 0 : 1;
     if (!options.VerifyDir.empty()) return sim::VerifyStoredGame(options) ? 0 : 1;

@@ -10,6 +10,7 @@ const char* const SimUsage =
     "              [--input none|fire|autopilot|FILE] [--invincible] [--draw] [--trace FILE]\n"
     "              [--record DIR]\n"
     "       md-sim --verify DIR [--seek FRAME] [--invincible] [--draw]\n"
+    "       md-sim --help\n"
     "  --stage N     play stage N (0..4) alone; --game plays every stage of both laps\n"
     "  --lap L       first lap, 0 or 1 (default 0)\n"
     "  --seed S      random seed of every stage (default 1)\n"
@@ -25,6 +26,7 @@ const char* const SimUsage =
     "                stage, ok or the first frame that differs; exit status 1 on any difference\n"
     "  --seek FRAME  with --verify: re-simulate each stage to FRAME (or its last frame) as the\n"
     "                program's replay seek does: one line per stage, stage= frame= digest= lap=\n"
+    "  -h, --help    print this text and exit\n"
     "The last line on stdout: frames= stage= lap= enemies_spawned= enemies_destroyed=\n"
     "enemy_bullets_fired= score= lives= bombs= boss_frame= boss_destroyed_frame= stages_cleared=\n"
     "game_over= digest= fps=  (with --verify: stages= ok= frames= fps=)\n";
@@ -44,6 +46,11 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
     bool stageGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o = SimOptions{};
+            o.Help = true;
+            return true;
+        }
         const bool takesValue = a == "--stage" || a == "--lap" || a == "--seed" || a == "--frames" ||
                                 a == "--input" || a == "--trace" || a == "--record" || a == "--verify" ||
                                 a == "--seek";

@@ -23,14 +23,16 @@ struct SimOptions {
     std::string RecordDir;  // --record DIR: the run is written there as a stored game
     std::string VerifyDir;  // --verify DIR: replays every stage file of the stored game there
     int64_t SeekFrame = -1; // --seek FRAME (with --verify): each stage re-simulated to FRAME
+    bool Help = false;      // --help or -h: print the usage and run nothing
 };
 
-// The usage text printed on bad arguments.
+// The usage text: on stdout for --help, on stderr after bad arguments.
 extern const char* const SimUsage;
 
 // Reads the arguments after the program name; false with a reason on anything unknown, missing
 // or out of range (exactly one of --stage and --game is required, except with --verify, which
-// takes neither; --seek only comes with --verify).
+// takes neither; --seek only comes with --verify). --help or -h ends the reading with Help set,
+// whatever follows it.
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
 
 } // namespace sim
