@@ -60,6 +60,14 @@ TEST(SimOptions, ReadsEveryOption) {
     EXPECT_EQ(o.SeekFrame, 7000);
 }
 
+TEST(SimOptions, ScreenshotDrawsEveryFrame) {
+    SimOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseSimOptions(Split("--stage 1 --screenshot shot.ppm"), o, error)) << error;
+    EXPECT_EQ(o.ScreenshotPath, "shot.ppm");
+    EXPECT_TRUE(o.Draw) << "the picture is composed only when frames are drawn";
+}
+
 TEST(SimOptions, HelpEndsTheReading) {
     for (const char* line : {"--help", "-h", "--game --help", "--help --stage 9 --what"}) {
         SimOptions o;
@@ -89,6 +97,8 @@ TEST(SimOptions, RefusesBadArguments) {
         "--game --trace",
         "--game --input",
         "--game --fast",
+        "--game --screenshot",
+        "--verify stored --screenshot shot.ppm",
         "game",
         "--stage 0 --seek 10", // --seek only with --verify
         "--verify game --seek",

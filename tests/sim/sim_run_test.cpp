@@ -53,6 +53,34 @@ TEST(MdSim, HelpPrintsTheUsageOnStdoutAndExitsWithZero) {
     }
 }
 
+// The picture of the last frame: a binary PPM of the 360 x 480 playfield with the HUD drawn, and
+// the same game as a run that draws nothing.
+TEST(MdSim, ScreenshotWritesTheLastFramesPictureAndLeavesTheGameAlone) {
+    const std::string shot = TempPath("shot.ppm");
+    const SimRun drawn = RunSim("--stage 1 --input autopilot --frames 300 --screenshot " + shot);
+    const SimRun plain = RunSim("--stage 1 --input autopilot --frames 300");
+    ASSERT_EQ(drawn.Status, 0);
+    EXPECT_EQ(drawn.Summary.at("digest"), plain.Summary.at("digest"));
+    const std::string ppm = ReadFile(shot);
+    const std::string header = "P6\n360 480\n255\n";
+    ASSERT_EQ(ppm.size(), header.size() + 360u * 480u * 3u);
+    ASSERT_EQ(ppm.substr(0, header.size()), header);
+    // Rows 0..15 from column 97 on hold "SCORE" and its digits; somewhere below, the ship and stars.
+    const auto lit = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t at = header.size() + (static_cast<size_t>(y) * 360 + x) * 3;
+                n += (ppm[at] | ppm[at + 1] | ppm[at + 2]) != 0;
+            }
+        return n;
+    };
+    EXPECT_GT(lit(97, 0, 260, 16), 100) << "the score line";
+    EXPECT_GT(lit(0, 16, 360, 480), 1000) << "the playfield";
+    std::remove(shot.c_str());
+    EXPECT_EQ(RunSim("--stage 0 --frames 1 --screenshot /no/such/folder/shot.ppm").Status, 2);
+}
+
 TEST(MdSim, EveryStageReachesItsBossAtFrameSevenThousand) {
     for (int stage = 0; stage < 5; ++stage) {
         const SimRun r =

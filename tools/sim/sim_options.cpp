@@ -8,7 +8,7 @@ namespace sim {
 const char* const SimUsage =
     "usage: md-sim (--stage N | --game) [--lap L] [--seed S] [--frames F]\n"
     "              [--input none|fire|autopilot|FILE] [--invincible] [--draw] [--trace FILE]\n"
-    "              [--record DIR]\n"
+    "              [--record DIR] [--screenshot FILE]\n"
     "       md-sim --verify DIR [--seek FRAME] [--invincible] [--draw]\n"
     "       md-sim --help\n"
     "  --stage N     play stage N (0..4) alone; --game plays every stage of both laps\n"
@@ -22,6 +22,8 @@ const char* const SimUsage =
     "                items,blasts,patterns,score,lives,bombs,boss_hp,digest\n"
     "  --record DIR  write the run as a stored game (header and stage files) into DIR; one\n"
     "                recorded with --invincible replays as it ran only with --invincible\n"
+    "  --screenshot FILE  write the last frame's picture (360 x 480) to FILE as a binary PPM;\n"
+    "                implies --draw\n"
     "  --verify DIR  replay every stage file in DIR and check its state digests: one line per\n"
     "                stage, ok or the first frame that differs; exit status 1 on any difference\n"
     "  --seek FRAME  with --verify: re-simulate each stage to FRAME (or its last frame) as the\n"
@@ -53,7 +55,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
         }
         const bool takesValue = a == "--stage" || a == "--lap" || a == "--seed" || a == "--frames" ||
                                 a == "--input" || a == "--trace" || a == "--record" || a == "--verify" ||
-                                a == "--seek";
+                                a == "--seek" || a == "--screenshot";
         if (takesValue && i + 1 >= args.size()) {
             error = a + " needs a value";
             return false;
@@ -112,6 +114,13 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
                 return false;
             }
             o.TracePath = value;
+        } else if (a == "--screenshot") {
+            if (value.empty()) {
+                error = "--screenshot needs a file";
+                return false;
+            }
+            o.ScreenshotPath = value;
+            o.Draw = true;
         } else if (a == "--record" || a == "--verify") {
             if (value.empty()) {
                 error = a + " needs a folder";
@@ -124,8 +133,8 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
         }
     }
     if (!o.VerifyDir.empty()) {
-        if (stageGiven || o.WholeGame || !o.RecordDir.empty()) {
-            error = "--verify takes no --stage, --game or --record";
+        if (stageGiven || o.WholeGame || !o.RecordDir.empty() || !o.ScreenshotPath.empty()) {
+            error = "--verify takes no --stage, --game, --record or --screenshot";
             return false;
         }
         return true;

@@ -19,11 +19,12 @@ struct SimOptions {
     std::string InputFile; // --input FILE
     bool Invincible = false;
     bool Draw = false;
-    std::string TracePath;  // --trace FILE; empty: no trace
-    std::string RecordDir;  // --record DIR: the run is written there as a stored game
-    std::string VerifyDir;  // --verify DIR: replays every stage file of the stored game there
-    int64_t SeekFrame = -1; // --seek FRAME (with --verify): each stage re-simulated to FRAME
-    bool Help = false;      // --help or -h: print the usage and run nothing
+    std::string TracePath;      // --trace FILE; empty: no trace
+    std::string RecordDir;      // --record DIR: the run is written there as a stored game
+    std::string VerifyDir;      // --verify DIR: replays every stage file of the stored game there
+    int64_t SeekFrame = -1;     // --seek FRAME (with --verify): each stage re-simulated to FRAME
+    std::string ScreenshotPath; // --screenshot FILE: the last frame as a binary PPM (implies --draw)
+    bool Help = false;          // --help or -h: print the usage and run nothing
 };
 
 // The usage text: on stdout for --help, on stderr after bad arguments.

@@ -13,6 +13,7 @@
 #include "game/persistence/save_folders.h"
 #include "game/persistence/settings.h"
 #include "game/player/bomb.h"
+#include "game/render/display.h"
 #include "game/runtime/pacing.h"
 #include "game/session/game_state.h"
 #include "game/session/hooks.h"
@@ -21,6 +22,7 @@
 #include "game/stage/stage_timeline.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/surface.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,6 +69,25 @@ bool WriteStoredGame(const SimOptions& o, const SimResult& r, std::string& error
     const std::filesystem::path header = std::filesystem::path(o.RecordDir) / HeaderFileName();
     if (!platform::WriteFileAtomically(header, EncodeReplayHeader(e, o.Seed))) {
         error = "cannot write " + header.string();
+        return false;
+    }
+    return true;
+}
+
+// The picture on the drawing surface as a binary PPM (P6).
+bool WriteScreenshot(const std::string& path, std::string& error) {
+    std::vector<uint32_t> xrgb;
+    platform::ConvertToXrgb(Display.BackSurface, xrgb);
+    const int w = Display.BackSurface.Width, h = Display.BackSurface.Height;
+    const std::string header = "P6\n" + std::to_string(w) + " " + std::to_string(h) + "\n255\n";
+    std::vector<uint8_t> bytes(header.begin(), header.end());
+    for (uint32_t p : xrgb) {
+        bytes.push_back(static_cast<uint8_t>(p >> 16));
+        bytes.push_back(static_cast<uint8_t>(p >> 8));
+        bytes.push_back(static_cast<uint8_t>(p));
+    }
+    if (w <= 0 || h <= 0 || !platform::WriteFileAtomically(path, bytes)) {
+        error = "cannot write the screenshot " + path;
         return false;
     }
     return true;
@@ -303,7 +324,8 @@ bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error, const 
     r.GameOver = Run.GameOver ? 1 : 0;
     r.Digest = digest.Value;
     r.Fps = seconds > 0 ? static_cast<double>(r.Frames) / seconds : 0;
-    const bool written = o.RecordDir.empty() || WriteStoredGame(o, r, error);
+    const bool written = (o.RecordDir.empty() || WriteStoredGame(o, r, error)) &&
+                         (o.ScreenshotPath.empty() || WriteScreenshot(o.ScreenshotPath, error));
     ResetMusicBindingForTests();
     platform::InstallPlatform(nullptr);
     return written;
