@@ -13,6 +13,7 @@
 #include "game/session/settings_state.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace md {
 
@@ -132,72 +133,48 @@ bool HandleReplayControls(const KeyEventBatch& events) {
     return false;
 }
 
-uint8_t EncodeFrameInput() {
-    uint8_t b = 0;
-    if (IsTrue(Input.InputUp)) b |= ReplayBitUp;
-    if (IsTrue(Input.InputDown)) b |= ReplayBitDown;
-    if (IsTrue(Input.InputLeft)) b |= ReplayBitLeft;
-    if (IsTrue(Input.InputRight)) b |= ReplayBitRight;
-    if (IsTrue(Input.InputShot1)) b |= ReplayBitShot1;
-    if (IsTrue(Input.InputShot2)) b |= ReplayBitShot2;
-    if (IsTrue(Input.InputBomb)) b |= ReplayBitBomb;
-    return b;
-}
-
-void DecodeFrameInput(uint8_t b) {
-    Input.InputUp = Bool16(b & ReplayBitUp);
-    Input.InputDown = Bool16(b & ReplayBitDown);
-    Input.InputLeft = Bool16(b & ReplayBitLeft);
-    Input.InputRight = Bool16(b & ReplayBitRight);
-    Input.InputShot1 = Bool16(b & ReplayBitShot1);
-    Input.InputShot2 = Bool16(b & ReplayBitShot2);
-    Input.InputBomb = Bool16(b & ReplayBitBomb);
-}
-
 // The button is down this read: just pressed or still held.
 bool PadButtonDown(const PadStateRecord& pad, int32_t number) {
     const int32_t st = PadButton(pad, number);
     return st == PadButtonPressed || st == PadButtonHeld;
 }
 
-// Live play: the keys and the pad, recorded as one new byte of the stream.
-void ReadLiveInput(const KeyEventBatch& events) {
+// Live play: the keys and the pad.
+FrameInput ReadLiveInput(const KeyEventBatch& events) {
+    ReadKeyState();
+    FrameInput in;
+    in.Up = KeyHeld(KeyCursorUp), in.Down = KeyHeld(KeyCursorDown);
+    in.Left = KeyHeld(KeyCursorLeft), in.Right = KeyHeld(KeyCursorRight);
+    in.Shot1 = KeyHeld(Settings.KeyShot1), in.Shot2 = KeyHeld(Settings.KeyShot2);
+    in.Bomb = HasKeyDown(events, Settings.KeyBomb); // the press bombs, holding does not
+    if (IsTrue(Input.JoystickPresent)) {
+        const PadStateRecord& pad = Input.PadState;
+        in.Up = in.Up || pad.Y < 0;
+        in.Down = in.Down || pad.Y > 0;
+        in.Left = in.Left || pad.X < 0;
+        in.Right = in.Right || pad.X > 0;
+        in.Shot1 = in.Shot1 || PadButtonDown(pad, Settings.PadShot1);
+        in.Shot2 = in.Shot2 || PadButtonDown(pad, Settings.PadShot2);
+        in.Bomb = in.Bomb || PadButton(pad, Settings.PadBomb) == PadButtonPressed;
+    }
+    return in;
+}
+
+// Live play: the inputs as read become the stream's next byte.
+void RecordFrameInput(const FrameInput& in) {
     ReplayStreamState& s = ReplayStream;
     s.ReplayLength += 1;
     s.ReplayInput.resize(static_cast<size_t>(s.ReplayLength), 0);
-    ReadKeyState();
-    bool up = KeyHeld(KeyCursorUp), down = KeyHeld(KeyCursorDown);
-    bool left = KeyHeld(KeyCursorLeft), right = KeyHeld(KeyCursorRight);
-    bool shot1 = KeyHeld(Settings.KeyShot1), shot2 = KeyHeld(Settings.KeyShot2);
-    bool bomb = HasKeyDown(events, Settings.KeyBomb); // the press bombs, holding does not
-    if (IsTrue(Input.JoystickPresent)) {
-        const PadStateRecord& pad = Input.PadState;
-        up = up || pad.Y < 0;
-        down = down || pad.Y > 0;
-        left = left || pad.X < 0;
-        right = right || pad.X > 0;
-        shot1 = shot1 || PadButtonDown(pad, Settings.PadShot1);
-        shot2 = shot2 || PadButtonDown(pad, Settings.PadShot2);
-        bomb = bomb || PadButton(pad, Settings.PadBomb) == PadButtonPressed;
-    }
-    Input.InputUp = Bool16(up);
-    Input.InputDown = Bool16(down);
-    Input.InputLeft = Bool16(left);
-    Input.InputRight = Bool16(right);
-    Input.InputShot1 = Bool16(shot1);
-    Input.InputShot2 = Bool16(shot2);
-    Input.InputBomb = Bool16(bomb);
-    s.ReplayInput[static_cast<size_t>(s.ReplayLength - 1)] = EncodeFrameInput();
+    s.ReplayInput[static_cast<size_t>(s.ReplayLength - 1)] = in.ToReplayByte();
 }
 
-// Playback: the next byte of the stream. False when the stream is used up.
-bool ReadPlaybackInput() {
+// Playback: the next byte of the stream. Nothing when the stream is used up.
+std::optional<FrameInput> ReadPlaybackInput() {
     ReplayStreamState& s = ReplayStream;
     s.ReplayPos += 1;
     const int32_t available = std::min(s.ReplayLength, static_cast<int32_t>(s.ReplayInput.size()));
-    if (s.ReplayPos > available) return false;
-    DecodeFrameInput(s.ReplayInput[static_cast<size_t>(s.ReplayPos - 1)]);
-    return true;
+    if (s.ReplayPos > available) return std::nullopt;
+    return FrameInput::FromReplayByte(s.ReplayInput[static_cast<size_t>(s.ReplayPos - 1)]);
 }
 
 float ShipHeading(int dx, int dy) {
@@ -212,16 +189,25 @@ float ShipHeading(int dx, int dy) {
     return Headings[dx + 1][dy + 1];
 }
 
-// Guns, bank, animation frame, heading and velocity of the ship from the frame's inputs.
-void ApplyInputToPlayer() {
+// The shared inputs take the frame's, with opposite directions cancelled; then the guns, bank,
+// animation frame, heading and velocity of the ship follow them.
+void ApplyInputToPlayer(FrameInput in) {
+    if (in.Left && in.Right) in.Left = in.Right = false;
+    if (in.Up && in.Down) in.Up = in.Down = false;
+    Input.InputUp = Bool16(in.Up);
+    Input.InputDown = Bool16(in.Down);
+    Input.InputLeft = Bool16(in.Left);
+    Input.InputRight = Bool16(in.Right);
+    Input.InputShot1 = Bool16(in.Shot1);
+    Input.InputShot2 = Bool16(in.Shot2);
+    Input.InputBomb = Bool16(in.Bomb);
+
     std::vector<ShipRecord>& parts = Pools.MyShipList;
-    const bool shot1 = IsTrue(Input.InputShot1), shot2 = IsTrue(Input.InputShot2);
+    const bool shot1 = in.Shot1, shot2 = in.Shot2;
     for (size_t i = 0; i < parts.size() && i < 3; ++i) parts[i].GunOn[0] = Bool16(shot1 || shot2);
 
-    if (IsTrue(Input.InputLeft) && IsTrue(Input.InputRight)) Input.InputLeft = Input.InputRight = False16;
-    if (IsTrue(Input.InputUp) && IsTrue(Input.InputDown)) Input.InputUp = Input.InputDown = False16;
-    const int dx = IsTrue(Input.InputRight) - IsTrue(Input.InputLeft);
-    const int dy = IsTrue(Input.InputDown) - IsTrue(Input.InputUp);
+    const int dx = int(in.Right) - int(in.Left);
+    const int dy = int(in.Down) - int(in.Up);
 
     int32_t& bank = Input.ShipBank;
     if (dx < 0)
@@ -250,14 +236,17 @@ void ReadFrameInput(const KeyEventBatch& events) {
     if (IsTrue(Player.PlayerEntering) || IsTrue(Player.RespawnPending) || IsTrue(Player.GameOverPending))
         return;
 
+    FrameInput in;
     if (!Playback()) {
-        ReadLiveInput(events);
-    } else if (!ReadPlaybackInput()) {
+        in = ReadLiveInput(events);
+        RecordFrameInput(in);
+    } else if (const std::optional<FrameInput> played = ReadPlaybackInput()) {
+        in = *played;
+    } else {
         // Past the end of the stream the ship stops and holds fire, so no stale input acts.
         OpenPauseScreen();
-        ClearFrameInput();
     }
-    ApplyInputToPlayer();
+    ApplyInputToPlayer(in);
 }
 
 } // namespace

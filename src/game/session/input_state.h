@@ -36,6 +36,19 @@ enum : uint8_t {
     ReplayBitBomb = 64,
 };
 
+// One frame's seven inputs as a value. The input step reads it from the devices or plays it back,
+// records it, then applies it: the shared booleans of InputState take it with opposites cancelled.
+struct FrameInput {
+    bool Up = false, Down = false, Left = false, Right = false;
+    bool Shot1 = false, Shot2 = false, Bomb = false;
+
+    // The replay byte of these inputs, opposites included.
+    uint8_t ToReplayByte() const;
+    // The inputs of a replay byte; its top bit means nothing.
+    static FrameInput FromReplayByte(uint8_t b);
+    bool operator==(const FrameInput&) const = default;
+};
+
 struct InputState {
     // Keyboard snapshot: a key is held when its byte is non-zero.
     std::array<uint8_t, 256> KeyState{};
