@@ -1,10 +1,11 @@
 #include "platform/files.h"
+#include "platform/platform.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <new>
 #include <sys/stat.h>
 #include <system_error>
@@ -61,11 +62,119 @@ fs::path LibraryDir() {
     return IsInstalledLayout(program) ? (program / MD_BIN_TO_LIB).lexically_normal() : program;
 }
 
+int32_t FileStepsBeforeInterruptForTests = -1;
+int64_t FileStepsTakenForTests = 0;
+bool SyncToDiskForTests = true;
+
+namespace {
+
+// Tests cut a sequence of file steps short as a kill would.
+void CountFileStep() {
+    FileStepsTakenForTests += 1;
+    if (FileStepsBeforeInterruptForTests < 0) return;
+    if (FileStepsBeforeInterruptForTests == 0) Fatal("interrupted before a file step");
+    FileStepsBeforeInterruptForTests -= 1;
+}
+
+bool Refuse(std::string* why, const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+}
+
+bool RefuseErrno(std::string* why) {
+    return Refuse(why, std::strerror(errno));
+}
+
+struct Fd {
+    int Value = -1;
+    explicit Fd(int v) : Value(v) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (Value >= 0) ::close(Value);
+    }
+};
+
+fs::path ParentOf(const fs::path& path) {
+    const fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+} // namespace
+
 bool MakeWritable(const fs::path& file) {
+    // The folder and the file are each opened without following a link; the mode is changed on
+    // the file that was checked, through its descriptor.
+    const Fd dir(::open(ParentOf(file).c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (dir.Value < 0) return false;
+    const Fd fd(::openat(dir.Value, file.filename().c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.Value < 0) return false;
+    struct stat st {};
+    if (::fstat(fd.Value, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if ((st.st_mode & S_IWUSR) != 0) return true;
+    CountFileStep();
+    const std::string self = "/proc/self/fd/" + std::to_string(fd.Value);
+    return ::chmod(self.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
+}
+
+bool MakeFolder(const fs::path& dir, std::string* why) {
+    CountFileStep();
+    if (::mkdir(dir.c_str(), 0777) != 0) return RefuseErrno(why);
+    return true;
+}
+
+bool RenamePath(const fs::path& from, const fs::path& to, std::string* why) {
+    CountFileStep();
+    if (::rename(from.c_str(), to.c_str()) != 0) return RefuseErrno(why);
+    return true;
+}
+
+bool RemovePath(const fs::path& path, std::string* why) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return RefuseErrno(why);
+    CountFileStep();
+    if ((S_ISDIR(st.st_mode) ? ::rmdir(path.c_str()) : ::unlink(path.c_str())) != 0) return RefuseErrno(why);
+    return true;
+}
+
+bool RemoveTree(const fs::path& dir, std::string* why) {
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0) return errno == ENOENT || RefuseErrno(why);
+    if (S_ISDIR(st.st_mode)) {
+        std::error_code ec;
+        std::vector<fs::path> names;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            names.push_back(it->path());
+        if (ec) return Refuse(why, ec.message());
+        for (const fs::path& name : names)
+            if (!RemoveTree(name, why)) return false;
+    }
+    return RemovePath(dir, why);
+}
+
+void SyncFolder(const fs::path& dir) {
+    const Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Value < 0) return;
+    CountFileStep();
+    if (SyncToDiskForTests) ::fsync(fd.Value);
+}
+
+void RemoveStaleTemporaries(const fs::path& dir) {
+    const auto isDigits = [](const std::string& s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+    };
     std::error_code ec;
-    if (!fs::exists(file, ec)) return false;
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
-    return !ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t tmp = name.rfind(".tmp");
+        if (name.size() < 5 || name.compare(0, 3, "MD_") != 0 || tmp == std::string::npos) continue;
+        if (!std::isupper(static_cast<unsigned char>(name[3])) || !isDigits(name.substr(4, tmp - 4)) ||
+            !isDigits(name.substr(tmp + 4)))
+            continue;
+        if (it->is_regular_file(ec) && !it->is_symlink(ec)) stale.push_back(it->path());
+    }
+    for (const fs::path& file : stale) RemovePath(file);
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& file, uint64_t maxBytes, std::string* why) {
@@ -102,26 +211,46 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& file, uint64_t
     return bytes;
 }
 
-bool WriteFileAtomically(const fs::path& file, const std::vector<uint8_t>& bytes) {
+bool WriteFileAtomically(const fs::path& file, const std::vector<uint8_t>& bytes, std::string* why) {
     fs::path tmp = file;
     tmp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return false;
-        }
+    CountFileStep();
+    int raw = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (raw < 0 && errno == EEXIST) { // left by a killed run with this process id: the name only
+        if (!RemovePath(tmp, why)) return false;
+        CountFileStep();
+        raw = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     }
-    std::error_code ec;
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
+    if (raw < 0) return RefuseErrno(why);
+    Fd fd(raw);
+    const auto fail = [&](const std::string& reason) {
+        ::close(fd.Value);
+        fd.Value = -1;
+        ::unlink(tmp.c_str());
+        return Refuse(why, reason);
+    };
+    for (size_t done = 0; done < bytes.size();) {
+        CountFileStep();
+        const ssize_t w = ::write(fd.Value, bytes.data() + done, bytes.size() - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) return fail(std::strerror(errno));
+        done += static_cast<size_t>(w);
     }
+    CountFileStep();
+    if (SyncToDiskForTests && ::fsync(fd.Value) != 0) return fail(std::strerror(errno));
+    if (::close(fd.Value) != 0) {
+        fd.Value = -1;
+        ::unlink(tmp.c_str());
+        return RefuseErrno(why);
+    }
+    fd.Value = -1;
+    CountFileStep();
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return Refuse(why, reason);
+    }
+    SyncFolder(ParentOf(file));
     return true;
 }
 

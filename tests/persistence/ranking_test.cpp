@@ -8,6 +8,8 @@
 #include "game/persistence/save_folders.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -164,40 +166,173 @@ TEST_F(RankingFolders, EraseKeepsTheFirstFiveAndTheirReplays) {
     }
 }
 
-// The folder steps of entering a game into a full ranking at 3rd place, cut short after k steps
-// for every k: the next start reads a sorted ranking holding every old game but the one pushed out,
-// each with its own recording; the new game is there only if its last step was done.
-TEST_F(RankingFolders, AMoveCutShortAtAnyStepLeavesAReadableRanking) {
-    bool finished = false;
-    for (int32_t k = 0; !finished; ++k) {
-        SCOPED_TRACE("steps done: " + std::to_string(k));
-        std::filesystem::remove_all(Replay());
-        for (int32_t i = 0; i < RankingSize; ++i) StoreGame(PositionFolderName(i), 2000 - 50 * i);
-        LoadRanking();
-        StoreLiveGameInTemp(1925);
-        FolderStepsBeforeInterruptForTests = k;
+// One kill scenario: the games stored before the start, and the game that then ends and is named.
+struct KillCase {
+    const char* Name;
+    std::vector<int32_t> Stored; // scores in No01, No02, ... (0: an empty place)
+    int32_t NewScore;            // 0: no game is entered, only the start runs
+    bool KillTheRepair;          // the next start is also cut short at each of its steps
+};
+
+// What the next start reads after a kill: every place a real folder, the table sorted, each entry
+// with its own recording, the old games all there but the one a stored new game pushed out, the
+// new game there with its name or the placeholder, or missing; a second start changes nothing.
+class KillPoints : public RankingFolders {
+  protected:
+    void SetUp() override {
+        RankingFolders::SetUp();
+        // No power is lost here: thousands of runs stay fast without syncing, in memory if we can.
+        platform::SyncToDiskForTests = false;
+        std::error_code ec;
+        if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) {
+            std::filesystem::remove_all(dir);
+            dir = std::filesystem::path("/dev/shm") / ("md_kill_" + std::to_string(::getpid()));
+            std::filesystem::remove_all(dir, ec);
+            std::filesystem::create_directories(dir / "Data");
+            platform::SetProgramDirForTests(dir);
+            ForgetSaveRootForTests();
+        }
+    }
+    void TearDown() override {
+        platform::SyncToDiskForTests = true;
+        RankingFolders::TearDown();
+    }
+    std::vector<int32_t> Expected(const KillCase& c, bool withNew) const {
+        std::vector<int32_t> e;
+        for (int32_t s : c.Stored)
+            if (s > 0) e.push_back(s);
+        if (withNew) e.push_back(c.NewScore);
+        std::sort(e.rbegin(), e.rend());
+        e.resize(RankingSize, 0);
+        return e;
+    }
+    void SetUpFolders(const KillCase& c) {
+        std::filesystem::remove_all(dir / "Data");
+        std::filesystem::create_directories(dir / "Data");
+        for (size_t i = 0; i < c.Stored.size(); ++i)
+            if (c.Stored[i] > 0) StoreGame(PositionFolderName(static_cast<int32_t>(i)), c.Stored[i]);
+        Ranking = RankingState{};
+        ForgetSaveRootForTests();
+    }
+    // The start, then the game's end and its name; true when it ran to its end.
+    bool Run(const KillCase& c, int32_t killAt) {
+        platform::FileStepsBeforeInterruptForTests = killAt;
+        bool finished = false;
         try {
-            RankingEntry game;
-            game.Score = 1925;
-            InsertRankingEntry(game);
-            NameTheEntry("NEW      ");
+            LoadRanking();
+            if (c.NewScore > 0) {
+                StoreLiveGameInTemp(c.NewScore);
+                RankingEntry game;
+                game.Score = c.NewScore;
+                if (InsertRankingEntry(game) >= 0) NameTheEntry("NEW      ");
+            }
             finished = true;
         } catch (const platform::FatalError&) {
         }
-        FolderStepsBeforeInterruptForTests = -1;
-        ForgetSaveRootForTests();
-        Ranking = RankingState{};
-        LoadRanking();
-        const std::vector<int32_t> scores = Scores();
-        EXPECT_TRUE(std::is_sorted(scores.rbegin(), scores.rend()));
-        ExpectRecordingsMatch();
-        for (int32_t i = 0; i < RankingSize - 1; ++i)
-            EXPECT_NE(std::find(scores.begin(), scores.end(), 2000 - 50 * i), scores.end())
-                << "old game " << i;
-        const bool entered = std::find(scores.begin(), scores.end(), 1925) != scores.end();
-        EXPECT_EQ(entered, finished);
-        ASSERT_LT(k, 100);
+        platform::FileStepsBeforeInterruptForTests = -1;
+        return finished;
     }
+    // The next start, itself killed after killAt steps (-1: not killed), then one more start.
+    void Restart(int32_t killAt) {
+        Ranking = RankingState{};
+        ForgetSaveRootForTests();
+        platform::FileStepsBeforeInterruptForTests = killAt;
+        try {
+            LoadRanking();
+        } catch (const platform::FatalError&) {
+            Ranking = RankingState{};
+            platform::FileStepsBeforeInterruptForTests = -1;
+            LoadRanking();
+        }
+        platform::FileStepsBeforeInterruptForTests = -1;
+    }
+    // Returns whether the new game is stored.
+    bool Check(const KillCase& c, bool finished) {
+        const std::vector<int32_t> scores = Scores();
+        const bool entered = c.NewScore > 0 && scores == Expected(c, true);
+        EXPECT_TRUE(entered || scores == Expected(c, false)) << ::testing::PrintToString(scores);
+        if (finished && c.NewScore > 0) {
+            EXPECT_TRUE(entered) << "a game named before the kill is stored";
+        }
+        ExpectRecordingsMatch();
+        for (const RankingEntry& e : Ranking.RankingTable)
+            if (e.Used != 0 && e.Score == c.NewScore) {
+                EXPECT_TRUE(e.Name == "NEW      " || e.Name == UnnamedEntryName) << e.Name;
+            }
+        for (int32_t p = 0; p < RankingSize; ++p)
+            EXPECT_TRUE(std::filesystem::is_directory(
+                std::filesystem::symlink_status(Replay() / PositionFolderName(p))));
+        EXPECT_FALSE(std::filesystem::exists(Replay() / "Temp"));
+        EXPECT_FALSE(std::filesystem::exists(Replay() / "Deleting"));
+        const int64_t steps = platform::FileStepsTakenForTests;
+        const std::vector<int32_t> before = Scores();
+        Restart(-1);
+        EXPECT_EQ(Scores(), before) << "a second start reads the same ranking";
+        EXPECT_EQ(platform::FileStepsTakenForTests, steps) << "and changes nothing on disk";
+        return entered;
+    }
+};
+
+// Every file step (folder made, rename, delete, open for writing, write, sync, mode change) of the
+// start-up sort and of entering and naming a game, cut short as a kill would; after each, the next
+// start is also cut short at each of its own steps (in the rows that say so).
+TEST_F(KillPoints, NoStoredGameIsLostAtAnyStep) {
+    std::vector<int32_t> full, reversed;
+    for (int32_t i = 0; i < RankingSize; ++i) full.push_back(2000 - 50 * i);
+    reversed.assign(full.rbegin(), full.rend());
+    // clang-format off
+    const KillCase cases[] = {
+        {"full ranking, new game 1st",                 full,                           9999, true},
+        {"full ranking, new game 3rd",                 full,                           1925, false},
+        {"full ranking, new game 20th",                full,                           1060, true},
+        {"full ranking, game not ranked",              full,                           10,   false},
+        {"five games, new game 2nd",                   {900, 800, 700, 600, 500},      850,  true},
+        {"start-up sort of a reversed full ranking",   reversed,                       0,    false},
+        {"start-up sort with gaps, then a new game",   {0, 300, 0, 800, 100, 0, 500},  400,  true},
+    };
+    // clang-format on
+    int64_t killPoints = 0;
+    for (const KillCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool finished = false, enteredBefore = false;
+        for (int32_t k = 0; !finished; ++k) {
+            SCOPED_TRACE("killed before step " + std::to_string(k));
+            SetUpFolders(c);
+            finished = Run(c, k);
+            if (!finished) killPoints += 1;
+            // The repair cut short at each of its steps, then the start after it.
+            bool repaired = !c.KillTheRepair;
+            if (repaired) {
+                Restart(-1);
+                const bool entered = Check(c, finished);
+                EXPECT_TRUE(entered || !enteredBefore) << "once stored, the new game stays";
+                enteredBefore = entered;
+            }
+            for (int32_t m = 0; !repaired; ++m) {
+                SCOPED_TRACE("restart killed before step " + std::to_string(m));
+                const auto saved = dir / "saved";
+                std::filesystem::remove_all(saved);
+                std::filesystem::copy(dir / "Data", saved,
+                                      std::filesystem::copy_options::recursive |
+                                          std::filesystem::copy_options::copy_symlinks);
+                platform::FileStepsTakenForTests = 0;
+                Restart(m);
+                repaired = platform::FileStepsTakenForTests <= m; // the restart was not cut short
+                if (!repaired) killPoints += 1;
+                const bool entered = Check(c, finished);
+                if (m == 0 && enteredBefore) {
+                    EXPECT_TRUE(entered) << "once stored, the new game stays";
+                }
+                if (m == 0) enteredBefore = entered;
+                std::filesystem::remove_all(dir / "Data");
+                std::filesystem::rename(saved, dir / "Data");
+                ASSERT_LT(m, 200);
+            }
+            ASSERT_LT(k, 400);
+        }
+    }
+    RecordProperty("KillPoints", std::to_string(killPoints));
+    std::printf("kill points tried: %lld\n", static_cast<long long>(killPoints));
 }
 
 } // namespace

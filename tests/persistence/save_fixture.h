@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <unistd.h>
@@ -36,7 +37,7 @@ class SaveTest : public ::testing::Test {
         md::ForgetSaveRootForTests();
     }
     void TearDown() override {
-        md::FolderStepsBeforeInterruptForTests = -1;
+        platform::FileStepsBeforeInterruptForTests = -1;
         platform::SetFatalThrowsForTests(false);
         platform::SetProgramDirForTests({});
         md::ForgetSaveRootForTests();
@@ -64,9 +65,12 @@ inline std::vector<uint8_t> MaskedByHand(int32_t seed, std::initializer_list<int
     return out;
 }
 
+// A fixture's file, written plainly (no syncing: only what the game writes has to be durable).
 inline void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
     std::filesystem::create_directories(file.parent_path());
-    ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << file;
 }
 
 inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {

@@ -103,17 +103,52 @@ TEST_F(RankingScreen_, ABlankNameIsRefusedAndF12StoresTheNameThenQuits) {
     EnterGame(500);
     Tap(1, KeyEnter);  // blank: refused
     Tap(3, KeyEscape); // blank: refused too
-    Tap(5, KeyF12);    // blank: nothing at all
-    Then(7, [] {
-        EXPECT_EQ(LoopFlags.NameEntryDone, False16);
-        EXPECT_EQ(LoopFlags.QuitRequested, False16);
-    });
-    Type({KeyZ}, 7);
-    Tap(9, KeyF12);
+    Then(5, [] { EXPECT_EQ(LoopFlags.NameEntryDone, False16); });
+    Type({KeyZ}, 5);
+    Tap(7, KeyF12);
     RankingLoop(true);
     EXPECT_EQ(Ranking.RankingTable[1].Name, "Z        ");
     EXPECT_EQ(LoopFlags.QuitRequested, True16);
     EXPECT_TRUE(std::filesystem::exists(Replay() / "No02" / HeaderFileName()));
+}
+
+// However the name entry is left, the game is stored: F12 on a blank name quits at once, as does
+// a quit request (a signal or the window closing), with the typed name or the placeholder.
+TEST_F(RankingScreen_, LeavingTheNameEntryAnyWayStoresTheGame) {
+    struct Case {
+        const char* Name;
+        std::vector<uint8_t> Keys;
+        bool QuitRequest; // else F12 after the keys
+        const char* Stored;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"F12 on a blank name",         {},           false, UnnamedEntryName},
+        {"a quit on a blank name",      {},           true,  UnnamedEntryName},
+        {"a quit with a typed name",    {KeyA, KeyB}, true,  "AB       "},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        StoreGames(1);
+        EnterGame(500);
+        const int at = Type(c.Keys);
+        if (c.QuitRequest)
+            Then(at, [] { RequestQuitAll(); });
+        else
+            Tap(at, KeyF12);
+        RankingLoop(true);
+        EXPECT_EQ(LoopFlags.QuitRequested, True16);
+        EXPECT_EQ(LoopFlags.NameEntryDone, True16);
+        EXPECT_FALSE(std::filesystem::exists(Replay() / "Temp"));
+        Ranking = RankingState{};
+        LoadRanking();
+        EXPECT_EQ(StoredGameCount(), 2);
+        EXPECT_EQ(Ranking.RankingTable[1].Name, c.Stored);
+        EXPECT_EQ(Ranking.RankingTable[1].Score, 500);
+        TearDown();
+    }
 }
 
 TEST_F(RankingScreen_, TheListOpensOnExitAndDeleteKeepsTheFirstFive) {

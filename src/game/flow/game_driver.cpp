@@ -13,6 +13,7 @@
 #include "game/objects/motion.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
+#include "game/persistence/ranking.h"
 #include "game/persistence/replay_files.h"
 #include "game/persistence/save_folders.h"
 #include "game/player/bomb.h"
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace md {
@@ -259,9 +261,9 @@ void StartLiveGame() {
     p.ItemPoints = 0;
     GameFlow.Lap = 0;
     GameDriver.AllCleared = 0;
-    Settings.GamesStarted += 1;
+    if (Settings.GamesStarted < INT32_MAX) Settings.GamesStarted += 1; // stays at the last value it can store
     ReplayFiles.ReplayFlag = 0; // 0 in every live game, whatever a replay before it carried
-    DeleteReplayFolder("Temp"); // a game cut short by a crash leaves no stage files to this one
+    ClearLiveGameFolder();      // a game cut short by a crash leaves no stage files to this one
     RunGame();
 }
 

@@ -30,12 +30,70 @@ void ClearPositionAttributes(int32_t p) {
         for (int32_t stage = 0; stage < 5; ++stage) ClearFileAttributes(dir / StageFileName(lap, stage));
 }
 
+std::optional<RankingEntry> ReadTempHeader() {
+    const auto bytes =
+        platform::ReadWholeFile(ReplayFolder() / "Temp" / HeaderFileName(), HeaderFileMaxBytes);
+    if (!bytes) return std::nullopt;
+    return DecodeReplayHeader(*bytes);
+}
+
+void WriteTempHeader(const RankingEntry& entry) {
+    const std::filesystem::path temp = ReplayFolder() / "Temp";
+    EnsureFolder(temp);
+    RankingEntry named = entry;
+    if (named.Name.find_first_not_of(' ') == std::string::npos) named.Name = UnnamedEntryName;
+    const auto seed = static_cast<int32_t>(platform::Plat().NowMs());
+    const std::filesystem::path file = temp / HeaderFileName();
+    std::string why;
+    if (!platform::WriteFileAtomically(file, EncodeReplayHeader(named, seed), &why))
+        platform::Fatal("cannot write the ranking file " + file.string() + ": " + why);
+}
+
+// Puts back what a kill left between two steps, so that every stored game has a place: an
+// unfinished delete is finished, a non-folder at a place is set aside, a missing place is made,
+// and a complete game in Temp (one with its header) returns to a free place or, when every place
+// holds a game, takes the lowest one's if it scores higher. Temp without a header is a live game
+// that never ended.
+void RepairReplayFolders() {
+    EnsureFolder(ReplayFolder());
+    RemoveUnfinishedDeletes();
+    for (int32_t p = 0; p < RankingSize; ++p) {
+        EnsureReplayPlace(PositionFolderName(p));
+        platform::RemoveStaleTemporaries(PositionFolder(p));
+    }
+    const std::filesystem::path temp = ReplayFolder() / "Temp";
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(temp, ec))) return;
+    EnsureReplayPlace("Temp");
+    platform::RemoveStaleTemporaries(temp);
+    const std::optional<RankingEntry> waiting = ReadTempHeader();
+    if (!waiting) {
+        DeleteReplayFolder("Temp");
+        return;
+    }
+    int32_t lowest = -1, lowestScore = 0;
+    for (int32_t p = 0; p < RankingSize; ++p) {
+        const std::optional<RankingEntry> held = ReadHeader(p);
+        if (!held) {
+            MoveReplayFolder("Temp", PositionFolderName(p));
+            return;
+        }
+        if (lowest < 0 || held->Score <= lowestScore) {
+            lowest = p;
+            lowestScore = held->Score;
+        }
+    }
+    if (waiting->Score > lowestScore)
+        MoveReplayFolder("Temp", PositionFolderName(lowest));
+    else
+        DeleteReplayFolder("Temp");
+}
+
 } // namespace
 
 void LoadRanking() {
-    EnsureFolder(ReplayFolder());
+    RepairReplayFolders();
     for (int32_t p = 0; p < RankingSize; ++p) {
-        EnsureFolder(PositionFolder(p));
         Ranking.RankingTable[static_cast<size_t>(p)] = ReadHeader(p).value_or(RankingEntry{});
         ClearPositionAttributes(p);
     }
@@ -53,8 +111,9 @@ void LoadRanking() {
     }
 }
 
-// Each folder step leaves a readable ranking: a position whose folder is gone mid-move reads as
-// empty at the next start, and the game being entered waits in Temp until its name is stored.
+// The game is complete in Temp (its header written, with a placeholder name) before any folder
+// moves, so a kill at any later step leaves it for the next start to put in its place; the
+// folders below move down one at a time, each a single rename.
 int32_t InsertRankingEntry(const RankingEntry& game) {
     auto& t = Ranking.RankingTable;
     int32_t p = 0;
@@ -64,25 +123,27 @@ int32_t InsertRankingEntry(const RankingEntry& game) {
         return -1;
     }
     Ranking.RankPosition = p;
+    RankingEntry entry = game;
+    entry.Used = 1;
+    entry.Name = std::string(NameLength, ' ');
+    WriteTempHeader(entry);
     DeleteReplayFolder(PositionFolderName(RankingSize - 1));
     for (int32_t j = RankingSize - 2; j >= p; --j) {
         t[static_cast<size_t>(j + 1)] = t[static_cast<size_t>(j)];
         MoveReplayFolder(PositionFolderName(j), PositionFolderName(j + 1));
     }
-    t[static_cast<size_t>(p)] = game;
-    t[static_cast<size_t>(p)].Used = 1;
-    t[static_cast<size_t>(p)].Name = std::string(NameLength, ' ');
+    t[static_cast<size_t>(p)] = entry;
     return p;
 }
 
 void SaveReplayHeader() {
-    const RankingEntry& e = Ranking.RankingTable[static_cast<size_t>(Ranking.RankPosition)];
-    const std::filesystem::path temp = ReplayFolder() / "Temp";
-    EnsureFolder(temp);
-    const auto seed = static_cast<int32_t>(platform::Plat().NowMs());
-    if (!platform::WriteFileAtomically(temp / HeaderFileName(), EncodeReplayHeader(e, seed)))
-        platform::Fatal("cannot write the ranking file in " + temp.string());
+    WriteTempHeader(Ranking.RankingTable[static_cast<size_t>(Ranking.RankPosition)]);
     platform::Plat().FlushKeyboardBuffer();
+}
+
+void ClearLiveGameFolder() {
+    if (ReadTempHeader()) LoadRanking(); // a stored game waiting for its place is never deleted
+    DeleteReplayFolder("Temp");
 }
 
 bool HasLowerRanks() {

@@ -12,6 +12,8 @@ namespace md {
 
 inline constexpr int32_t RankingSize = 20;
 inline constexpr int32_t NameLength = 9;
+// The name a game is stored with when the player left the name blank.
+inline constexpr const char* UnnamedEntryName = "NO NAME  ";
 
 struct RankingEntry {
     int32_t Used = 0; // 1 when the position holds a game
@@ -46,14 +48,18 @@ std::vector<uint8_t> EncodeReplayHeader(const RankingEntry& entry, int32_t seed)
 // The entry of a header file (Used set), or nothing when it is short or a value is out of range.
 std::optional<RankingEntry> DecodeReplayHeader(const std::vector<uint8_t>& bytes);
 
-// Rebuilds the table from the position folders (creating any that are missing) and sorts it by
-// score, exchanging the folders to match.
+// Rebuilds the table from the position folders (first putting back what a kill between two folder
+// steps left, creating any that are missing) and sorts it by score, exchanging the folders to
+// match.
 void LoadRanking();
 // Enters a finished game: the position it takes (RankPosition), its folder made free by moving the
-// lower ones down, or -1 (and the live game's Temp folder deleted) when it does not rank.
+// lower ones down, or -1 (and the live game's Temp folder deleted) when it does not rank. The
+// game's header is in Temp from the start, named UnnamedEntryName until the name is stored.
 int32_t InsertRankingEntry(const RankingEntry& game);
-// Writes the header file of entry RankPosition into Temp.
+// Writes the header file of entry RankPosition into Temp (a blank name as UnnamedEntryName).
 void SaveReplayHeader();
+// Empties Temp for a live game: a stored game still waiting there goes to its place first.
+void ClearLiveGameFolder();
 // Any of positions 5..19 holds a game.
 bool HasLowerRanks();
 // Deletes the folders of positions 5..19 and rebuilds the table.

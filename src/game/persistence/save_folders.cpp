@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -36,10 +37,6 @@ bool CanWriteIn(const fs::path& dir) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec) && !fs::create_directories(dir, ec)) return false;
     return ::access(dir.c_str(), W_OK | X_OK) == 0;
-}
-
-void Fail(const std::string& what, const fs::path& path, const std::error_code& ec) {
-    platform::Fatal(what + " " + path.string() + ": " + ec.message());
 }
 
 } // namespace
@@ -89,53 +86,103 @@ std::string StageFileName(int32_t lap, int32_t stage) {
     return HeaderFileName() + std::to_string(lap + 1) + std::to_string(stage + 1);
 }
 
-void EnsureFolder(const fs::path& path) {
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(path, ec))) return;
-    fs::create_directories(path, ec);
-    if (ec) Fail("cannot create the folder", path, ec);
-}
-
-int32_t FolderStepsBeforeInterruptForTests = -1;
-
 namespace {
 
-// Tests cut a sequence of folder steps short as a kill would.
-void CountFolderStep() {
-    if (FolderStepsBeforeInterruptForTests < 0) return;
-    if (FolderStepsBeforeInterruptForTests == 0) platform::Fatal("interrupted between folder steps");
-    FolderStepsBeforeInterruptForTests -= 1;
+// Something is at the path (a link counts as itself, never as what it points at).
+bool Exists(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsRealFolder(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void FailWith(const std::string& what, const fs::path& path, const std::string& why) {
+    platform::Fatal(what + " " + path.string() + ": " + why);
+}
+
+// Where a folder being deleted goes first: a rename is one step, so a kill never leaves a
+// half-deleted ranking place; the next start finishes the delete.
+constexpr const char* DeletingFolderName = "Deleting";
+
+void FinishDelete() {
+    const fs::path trash = ReplayFolder() / DeletingFolderName;
+    std::string why;
+    if (Exists(trash) && !platform::RemoveTree(trash, &why)) FailWith("cannot delete the folder", trash, why);
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    std::string why;
+    if (!platform::RenamePath(from, to, &why)) FailWith("cannot rename the folder", from, why);
+    platform::SyncFolder(to.parent_path());
 }
 
 } // namespace
 
-void DeleteReplayFolder(const std::string& name) {
-    CountFolderStep();
+void EnsureFolder(const fs::path& path) {
+    if (Exists(path)) return;
+    const fs::path parent = path.parent_path();
+    if (!parent.empty() && parent != path) EnsureFolder(parent);
+    std::string why;
+    if (!platform::MakeFolder(path, &why) && !Exists(path)) FailWith("cannot create the folder", path, why);
+}
+
+void SetAsideReplayName(const std::string& name) {
+    const fs::path from = ReplayFolder() / name;
+    for (int32_t n = 1;; ++n) {
+        const fs::path to = ReplayFolder() / (name + ".aside" + std::to_string(n));
+        if (Exists(to)) continue;
+        std::fprintf(stderr, "moonlite-drift: %s is not a folder; it is kept as %s\n", from.c_str(),
+                     to.c_str());
+        Rename(from, to);
+        return;
+    }
+}
+
+void EnsureReplayPlace(const std::string& name) {
     const fs::path dir = ReplayFolder() / name;
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    if (ec) Fail("cannot delete the folder", dir, ec);
+    if (Exists(dir) && !IsRealFolder(dir)) SetAsideReplayName(name);
+    EnsureFolder(dir);
+}
+
+void DeleteReplayFolder(const std::string& name) {
+    const fs::path dir = ReplayFolder() / name;
+    if (!Exists(dir)) return;
+    if (!IsRealFolder(dir)) {
+        SetAsideReplayName(name); // not ours to delete
+        return;
+    }
+    FinishDelete();
+    Rename(dir, ReplayFolder() / DeletingFolderName);
+    FinishDelete();
 }
 
 void MoveReplayFolder(const std::string& from, const std::string& to) {
     DeleteReplayFolder(to);
-    const fs::path a = ReplayFolder() / from, b = ReplayFolder() / to;
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(a, ec))) return; // nothing to move: to stays free
-    CountFolderStep();
-    fs::rename(a, b, ec);
-    if (ec) Fail("cannot rename the folder", a, ec);
+    const fs::path a = ReplayFolder() / from;
+    if (!Exists(a)) return; // nothing to move: to stays free
+    if (!IsRealFolder(a)) {
+        SetAsideReplayName(from);
+        return;
+    }
+    Rename(a, ReplayFolder() / to);
 }
 
 void SwapReplayFolders(const std::string& a, const std::string& b) {
     DeleteReplayFolder("Temp");
-    std::error_code ec;
-    if (fs::is_directory(ReplayFolder() / a, ec) && fs::is_directory(ReplayFolder() / b, ec)) {
-        MoveReplayFolder(a, "Temp");
-        MoveReplayFolder(b, a);
-        MoveReplayFolder("Temp", b);
-    }
-    DeleteReplayFolder("Temp");
+    EnsureReplayPlace(a);
+    EnsureReplayPlace(b);
+    MoveReplayFolder(a, "Temp");
+    MoveReplayFolder(b, a);
+    MoveReplayFolder("Temp", b);
+}
+
+void RemoveUnfinishedDeletes() {
+    const fs::path trash = ReplayFolder() / DeletingFolderName;
+    if (Exists(trash) && !IsRealFolder(trash)) SetAsideReplayName(DeletingFolderName);
+    FinishDelete();
 }
 
 void ClearFileAttributes(const fs::path& path) {

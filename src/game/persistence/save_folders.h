@@ -31,17 +31,23 @@ std::string StageFileName(int32_t lap, int32_t stage);
 
 // Creates the folder (and the folders above it) when nothing is there; a failure is fatal.
 void EnsureFolder(const std::filesystem::path& path);
-// Folder names below are relative to ReplayFolder(). Deletes the folder with its files, if there.
+// Folder names below are relative to ReplayFolder(). None of them follows, moves or deletes a
+// link or another non-folder found at a folder's name: that is set aside instead (renamed to the
+// name + ".aside" + a number, never deleted).
+// Deletes the folder with its files, if there: renamed to "Deleting" first, so that a kill leaves
+// either the whole folder or one the next start finishes deleting.
 void DeleteReplayFolder(const std::string& name);
 // DeleteReplayFolder(to), then renames from to to.
 void MoveReplayFolder(const std::string& from, const std::string& to);
-// Exchanges two folders through Temp when both exist.
+// Exchanges two folders through Temp (which must hold no game).
 void SwapReplayFolders(const std::string& a, const std::string& b);
-// Tests: the number of folder deletes and renames allowed before the next one is fatal, as if the
-// program were killed there; -1 (the default) never interrupts.
-extern int32_t FolderStepsBeforeInterruptForTests;
+// A real folder at the name: a non-folder there is set aside, a missing folder made.
+void EnsureReplayPlace(const std::string& name);
+void SetAsideReplayName(const std::string& name);
+// Finishes a delete a kill cut short.
+void RemoveUnfinishedDeletes();
 
-// Makes a file writable, if there is one.
+// Makes a file writable, if it is a regular file reached without a link.
 void ClearFileAttributes(const std::filesystem::path& path);
 
 } // namespace md

@@ -146,18 +146,22 @@ EntryInput ReadEntryInput() {
     return in;
 }
 
-void DecideName() {
-    RankingScreenState& r = RankingScreen;
-    PlaySelectSound();
+// The name left-aligned, or the placeholder when it is blank (F12 or a quit), stored with the game.
+void StoreEnteredName() {
     const std::string name = Trimmed(NamedEntry().Name);
-    if (name.empty()) {
-        r.QuitAfterName = false; // a blank name is refused: nothing at all happens
-        return;
-    }
-    NamedEntry().Name = name + std::string(static_cast<size_t>(NameLength) - name.size(), ' ');
+    NamedEntry().Name = name.empty() ? std::string(UnnamedEntryName)
+                                     : name + std::string(static_cast<size_t>(NameLength) - name.size(), ' ');
     SaveReplayHeader();
     MoveReplayFolder("Temp", PositionFolderName(Ranking.RankPosition));
     LoopFlags.NameEntryDone = True16;
+    RankingScreen.NameStored = true;
+}
+
+void DecideName() {
+    RankingScreenState& r = RankingScreen;
+    PlaySelectSound();
+    if (Trimmed(NamedEntry().Name).empty() && !r.QuitAfterName) return; // a blank name is refused
+    StoreEnteredName();
     if (r.QuitAfterName) RequestQuitAll();
     r.QuitAfterName = false;
 }
@@ -363,6 +367,7 @@ void RankingLoop(bool entryMode) {
     r.DeleteConfirmCursor = 1;
     r.NameCharPos = 0;
     r.QuitAfterName = false;
+    r.NameStored = false;
     Screens.CursorRepeat = 0;
     LoopFlags.NameEntryDone = Bool16(!entryMode);
     if (entryMode) {
@@ -371,6 +376,7 @@ void RankingLoop(bool entryMode) {
         NamedEntry().Name = std::string(NameLength, ' ');
     }
     RunScreenLoop(StepMenuBackground, Draw, HandleInput, LoopFlags.RankingEnd);
+    if (entryMode && !r.NameStored) StoreEnteredName(); // a quit keeps the game
 }
 
 void NameEntryLoop() {

@@ -21,6 +21,7 @@ struct RankingScreenState {
     std::array<int32_t, 9> NameChars{}; // indices into NameAlphabet
     int32_t NameCharPos = 0;
     bool QuitAfterName = false; // F12 decided the name: quit once it is stored
+    bool NameStored = false;    // the game being named is stored in its place
 };
 
 extern RankingScreenState RankingScreen;

@@ -23,6 +23,7 @@ void CatchQuitSignals() {
     action.sa_flags = SA_RESTART; // file reads and waits go on; the next event step takes the quit
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr); // the terminal closing: save and leave as for SIGTERM
 }
 
 bool TakeQuitSignal() {

@@ -1,4 +1,4 @@
-// SIGINT and SIGTERM as a quit request, like closing the window. Caught from the first moment of
+// SIGINT, SIGTERM and SIGHUP as a quit request, like closing the window. Caught from the first moment of
 // main, before the video system starts, so that a signal sent during start-up is never lost and
 // never kills the program half-way: the game ends through its shut-down with status 0.
 #pragma once
