@@ -4,8 +4,10 @@
 
 #include "game/input/scan_codes.h"
 #include "game/objects/random.h"
+#include "game/persistence/settings.h"
 #include "game/render/text.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -324,6 +326,24 @@ TEST_F(StageFlow, F12EndsALiveGameWithoutDrawingThatFrameAndClearsIt) {
     EXPECT_EQ(plat.PresentCount, presentsAtPump) << "the frame F12 ended was not drawn";
     EXPECT_EQ(MyShipCount(), 0) << "the game state is cleared";
     EXPECT_TRUE(IsTrue(LoopFlags.QuitRequested));
+}
+
+// The live games counter stops at the largest value the settings file holds, and that value
+// reads back at the next start.
+TEST_F(StageFlow, TheGamesStartedCounterStopsAtItsLargestValue) {
+    for (const int32_t before : {INT32_MAX - 1, INT32_MAX}) {
+        SCOPED_TRACE(before);
+        SetUp();
+        Settings.GamesStarted = before;
+        PressOnPump(plat, KeyF12, 2);
+        GameFlow.StartStage = 0;
+        StartLiveGame();
+        EXPECT_EQ(Settings.GamesStarted, INT32_MAX);
+        SaveSettings();
+        Settings = SettingsState{};
+        LoadSettings();
+        EXPECT_EQ(Settings.GamesStarted, INT32_MAX);
+    }
 }
 
 TEST_F(StageFlow, AReplayStartsAtTheEntrysStartStageWithItsStoredValues) {

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -164,6 +166,87 @@ TEST_F(RankingFolders, EraseKeepsTheFirstFiveAndTheirReplays) {
         EXPECT_TRUE(std::filesystem::is_empty(Replay() / PositionFolderName(p)))
             << "folder " << p << " again, empty";
     }
+}
+
+// Odd things at a ranking place: set aside under a new name (never deleted, never followed), the
+// place made an empty folder, and one game played into the ranking keeps table and folders
+// together. Files reached through links keep their modes.
+TEST_F(RankingFolders, ANonFolderAtAPlaceIsSetAsideAndLinksAreNeverFollowed) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* Name;
+        void (*Plant)(const fs::path& place, const fs::path& outside);
+        bool PlaceSetAside; // else the place stays, with a link inside it
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a regular file",          [](const fs::path& p, const fs::path&) { std::ofstream(p) << "x"; }, true},
+        {"a FIFO",                  [](const fs::path& p, const fs::path&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, true},
+        {"a link loop",             [](const fs::path& p, const fs::path&) { fs::create_symlink(p, p); }, true},
+        {"a link to a game outside",[](const fs::path& p, const fs::path& o) { fs::create_directory_symlink(o, p); }, true},
+        {"linked header and stage", [](const fs::path& p, const fs::path& o) {
+             fs::create_directories(p);
+             fs::create_symlink(o / HeaderFileName(), p / HeaderFileName());
+             fs::create_symlink(o / StageFileName(0, 0), p / StageFileName(0, 0));
+         }, false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(dir / "Data");
+        fs::remove_all(dir / "outside");
+        StoreGame("../../outside", 9000); // a game outside Data, read-only
+        const fs::path outside = dir / "outside";
+        for (const fs::path& f : {outside / HeaderFileName(), outside / StageFileName(0, 0)})
+            fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        for (int32_t i = 0; i < RankingSize; ++i)
+            if (i != 4) StoreGame(PositionFolderName(i), 2000 - 50 * i);
+        c.Plant(Replay() / "No05", outside);
+        Ranking = RankingState{};
+        ForgetSaveRootForTests();
+        LoadRanking();
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(Replay() / "No05")));
+        if (c.PlaceSetAside) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(Replay() / "No05.aside1"))) << "kept under a new name";
+        }
+        StoreLiveGameInTemp(1960);
+        RankingEntry game;
+        game.Score = 1960;
+        const bool linkedGameRead = !c.PlaceSetAside; // a link inside a place is read
+        EXPECT_EQ(InsertRankingEntry(game), linkedGameRead ? 2 : 1);
+        NameTheEntry("NEW      ");
+        Ranking = RankingState{};
+        LoadRanking();
+        const std::vector<int32_t> scores = Scores();
+        EXPECT_TRUE(std::is_sorted(scores.rbegin(), scores.rend()));
+        ExpectRecordingsMatch();
+        EXPECT_EQ(scores[0], linkedGameRead ? 9000 : 2000);
+        EXPECT_EQ(std::count(scores.begin(), scores.end(), 1960), 1);
+        for (const fs::path& f : {outside / HeaderFileName(), outside / StageFileName(0, 0)})
+            EXPECT_EQ(fs::status(f).permissions(),
+                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read)
+                << f;
+        fs::permissions(outside, fs::perms::owner_all);
+        for (const fs::path& f : {outside / HeaderFileName(), outside / StageFileName(0, 0)})
+            fs::permissions(f, fs::perms::owner_all);
+    }
+}
+
+// A complete game a kill left in Temp (here moved there by hand) goes back to a place at the next
+// start; the next live game's start never deletes one.
+TEST_F(RankingFolders, ACompleteGameInTempReturnsToItsPlace) {
+    for (int32_t i = 0; i < 5; ++i) StoreGame(PositionFolderName(i), 2000 - 100 * i);
+    std::filesystem::rename(Replay() / "No01", Replay() / "Temp");
+    LoadRanking();
+    EXPECT_EQ(Scores()[0], 2000);
+    ExpectRecordingsMatch();
+    EXPECT_FALSE(std::filesystem::exists(Replay() / "Temp"));
+
+    std::filesystem::rename(Replay() / "No03", Replay() / "Temp");
+    ClearLiveGameFolder();
+    EXPECT_FALSE(std::filesystem::exists(Replay() / "Temp"));
+    EXPECT_EQ(StoredGameCount(), 5);
+    ExpectRecordingsMatch();
 }
 
 // One kill scenario: the games stored before the start, and the game that then ends and is named.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program against what a hostile or unlucky start brings: a quit signal at any moment of
-# start-up and of the first title frames ends it with status 0; an oversized image ends it at once
+# The real program against what a hostile or unlucky start brings: a quit signal (SIGTERM, SIGINT,
+# SIGHUP) at any moment of start-up and of the first title frames ends it with status 0, the
+# settings saved; an oversized image ends it at once
 # with one line on stderr. Runs on SDL's dummy drivers, in a private copy of the portable folder
 # (its own single-instance lock, its own Data).
 # Usage: hostile_start_test.sh DIST_FOLDER
@@ -60,6 +61,17 @@ for row in "TERM 0" "INT 0" "TERM 0.05" "INT 0.1" "TERM 0.2" "TERM 0.4" "INT 1";
   kill -"$sig" "$game"
   finish 10
   check "SIG$sig $delay s after the start ends the program with status 0 (status $status)" '[ "$status" -eq 0 ]'
+done
+
+# SIGHUP (the terminal closing) is a quit like SIGTERM: status 0 and the settings saved.
+for delay in 0 1; do
+  rm -f "$work"/quit/Data/Log/MD_L*
+  start quit
+  sleep "$delay"
+  kill -HUP "$game"
+  finish 10
+  check "SIGHUP $delay s after the start ends the program with status 0 (status $status)" '[ "$status" -eq 0 ]'
+  check "SIGHUP $delay s after the start saves the settings" 'ls "$work"/quit/Data/Log/MD_L* >/dev/null 2>&1'
 done
 
 # An image far beyond any real one (sparse: no disk used) is refused at once with one line.

@@ -80,7 +80,9 @@ void SaveStageReplay(int32_t lap, int32_t stage) {
         (r.Digests.empty() || !(r.Digests.back() == ReplayFiles.LastDigest)))
         r.Digests.push_back(ReplayFiles.LastDigest);
     const std::filesystem::path file = temp / StageFileName(lap, stage);
-    if (!WriteStageFile(file, r)) platform::Fatal("cannot write the replay file " + file.string());
+    std::string why;
+    if (!WriteStageFile(file, r, &why))
+        platform::Fatal("cannot write the replay file " + file.string() + ": " + why);
     FlushKeyboardBuffer();
 }
 

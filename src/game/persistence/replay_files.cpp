@@ -6,8 +6,8 @@ namespace md {
 
 ReplayFileState ReplayFiles;
 
-bool WriteStageFile(const std::filesystem::path& file, const StageRecording& r) {
-    return platform::WriteFileAtomically(file, EncodeStageFile(r));
+bool WriteStageFile(const std::filesystem::path& file, const StageRecording& r, std::string* why) {
+    return platform::WriteFileAtomically(file, EncodeStageFile(r), why);
 }
 
 StageFileRead ReadStageFile(const std::filesystem::path& file, StageRecording& r) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace md {
@@ -46,7 +47,8 @@ std::vector<uint8_t> EncodeStageFile(const StageRecording& recording);
 StageFileRead DecodeStageFile(const std::vector<uint8_t>& bytes, StageRecording& recording);
 
 // Writes through a temporary file renamed over the old one; false on failure.
-bool WriteStageFile(const std::filesystem::path& file, const StageRecording& recording);
+bool WriteStageFile(const std::filesystem::path& file, const StageRecording& recording,
+                    std::string* why = nullptr);
 // A missing or unreadable file is Refused.
 StageFileRead ReadStageFile(const std::filesystem::path& file, StageRecording& recording);
 

@@ -5,6 +5,8 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 
+#include <string>
+
 namespace md {
 
 namespace {
@@ -20,6 +22,7 @@ void LoadSettings() {
     std::optional<SettingsState> stored;
     if (auto bytes = platform::ReadWholeFile(file, 4096)) stored = DecodeSettings(*bytes);
     EnsureFolder(LogFolder());
+    platform::RemoveStaleTemporaries(LogFolder()); // left by a write a kill cut short
     Settings = stored.value_or(SettingsState{});
     Settings.Windowed = Settings.WindowedNextStart;
     LoadRanking();
@@ -30,8 +33,9 @@ void SaveSettings() {
     EnsureFolder(LogFolder());
     ClearFileAttributes(file);
     const auto seed = static_cast<int32_t>(platform::Plat().NowMs());
-    if (!platform::WriteFileAtomically(file, EncodeSettings(Settings, seed)))
-        platform::Fatal("cannot write the settings file " + file.string());
+    std::string why;
+    if (!platform::WriteFileAtomically(file, EncodeSettings(Settings, seed), &why))
+        platform::Fatal("cannot write the settings file " + file.string() + ": " + why);
 }
 
 } // namespace md
