@@ -121,7 +121,8 @@ void ScribbleOverEveryLayer() {
     ReplayFiles.StageFrames = 88;
     ReplayFiles.Digests.push_back({});
     ReplayFiles.SaveStageFiles = false;
-    FolderStepsBeforeInterruptForTests = 3;
+    platform::FileStepsBeforeInterruptForTests = 3;
+    platform::SyncToDiskForTests = false;
     // audio
     SoundEffects.EnemyBlastSoundToggle = 1;
     SoundEffects.ExplosionSoundToggle = 1;
@@ -191,7 +192,8 @@ TEST_F(HeadlessGame, AScribbledGameResetAndStartedAgainPlaysAsAFreshOne) {
     EXPECT_EQ(Screens.TitleCursor, ScreenState{}.TitleCursor);
     EXPECT_EQ(RankingScreen.RankCursor, RankingScreenState{}.RankCursor);
     EXPECT_EQ(Ranking.RankPosition, 0);
-    EXPECT_EQ(FolderStepsBeforeInterruptForTests, -1);
+    EXPECT_EQ(platform::FileStepsBeforeInterruptForTests, -1);
+    EXPECT_TRUE(platform::SyncToDiskForTests);
     EXPECT_EQ(PlayStage(again), first);
 }
 

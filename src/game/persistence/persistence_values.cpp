@@ -3,13 +3,15 @@
 #include "game/persistence/ranking.h"
 #include "game/persistence/replay_files.h"
 #include "game/persistence/save_folders.h"
+#include "platform/files.h"
 
 namespace md {
 
 void ResetPersistenceValues() {
     Ranking = RankingState{};
     ReplayFiles = ReplayFileState{};
-    FolderStepsBeforeInterruptForTests = -1;
+    platform::FileStepsBeforeInterruptForTests = -1;
+    platform::SyncToDiskForTests = true;
 }
 
 } // namespace md
