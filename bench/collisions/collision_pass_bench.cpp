@@ -12,6 +12,7 @@
 #include "game/player/player_ship.h"
 #include "game/player/player_shots.h"
 #include "game/session/player_state.h"
+#include "game/shell/headless_game.h"
 #include "platform/headless/headless_platform.h"
 
 #include <benchmark/benchmark.h>
@@ -34,14 +35,9 @@ float Uniform(float lo, float hi) {
 }
 
 void SetUpFrame(bool busy) {
-    platform::InstallPlatform(&plat);
-    Pools = PoolState{};
-    Player = PlayerState{};
-    Collisions = CollisionState{};
+    StartHeadlessGame(plat);
     SeedGenerator(layout, 7);
     ReseedRandom(-7);
-    LoadCharacterTemplates();
-    BuildItemPrototype();
     ResetPlayer();
     Player.PlayerEntering = False16;
     ShipRecord& ship = Pools.MyShipList[0];

@@ -14,8 +14,6 @@ namespace {
 using namespace md;
 using gametest::GameTest;
 
-constexpr uint8_t KeyX = 45, KeyZ = 44;
-
 ShipRecord& Ship() {
     return Pools.MyShipList[0];
 }

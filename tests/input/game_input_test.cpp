@@ -40,8 +40,11 @@ void InstallLoggingHooks() {
 namespace {
 
 using md::Input;
+using md::KeyA;
+using md::KeyC;
+using md::KeyX;
+using md::KeyZ;
 using md::ReplayStream;
-constexpr uint8_t KeyZ = 44, KeyX = 45, KeyC = 46, KeyA = 30;
 
 class GameInput : public ::testing::Test {
   protected:

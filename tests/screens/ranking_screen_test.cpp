@@ -2,6 +2,7 @@
 // a replay started from the list returning to it, and the curtain and background on either mode.
 #include "screen_fixture.h"
 
+#include "game/input/scan_codes.h"
 #include "game/persistence/ranking.h"
 #include "game/persistence/replay_files.h"
 #include "game/persistence/save_folders.h"
@@ -11,9 +12,6 @@ namespace {
 
 using namespace md;
 using screentest::ScreenTest;
-
-constexpr uint8_t KeyBackspace = 14, KeyInsert = 210, KeyDelete = 211;
-constexpr uint8_t KeyA = 30, KeyB = 48, KeyC = 46, KeyZ = 44, Key1 = 2, KeyPad7 = 71, KeyPadPlus = 78;
 
 class RankingScreen_ : public ScreenTest {
   protected:

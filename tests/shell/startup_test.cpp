@@ -1,3 +1,4 @@
+#include "game/input/scan_codes.h"
 #include "game/objects/random.h"
 #include "game/persistence/save_folders.h"
 #include "game/persistence/settings.h"
@@ -21,7 +22,7 @@ namespace {
 
 using platform::HeadlessPlatform;
 
-constexpr uint8_t KeyF12 = 88;
+using md::KeyF12;
 
 // A private copy of the generated Data folder: loading an image touches its file, and other test
 // programs load the same files at the same time.
@@ -244,7 +245,7 @@ TEST_F(Shell, F12AndTheWindowCloseEndTheProgramThroughShutDown) {
 // screen once the display is back). Should the program play on, the window is closed again at
 // every event step from 50 steps later, and the test fails.
 TEST_F(Shell, AQuitRequestEndsTheProgramWhenItArrivesEarly) {
-    constexpr uint8_t KeyEnter = 28;
+    using md::KeyEnter;
     struct Case {
         const char* Name;
         bool StartInBackground;
