@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "canvas.h"
@@ -121,9 +122,19 @@ void PlayPeriod(MidiTrack& t, const Harmony& h, const std::array<int, 8>& chords
 constexpr const char* Sustained[] = {"x---x---x---x---", "x-------x---x---", "x---x---x-------",
                                      "x-------x-------"};
 
-void SetUp(MidiTrack& t, int ch, int program, int volume, int pan, int reverb) {
+// Each song's level in decibels, applied to all its channel volumes. Measured (scripts/check-songs,
+// and the stage sound test against the stage's effects) so that at the default volumes every song
+// sits 3 to 4 dB below its stage's effects, with its peak at full music volume below 0.95.
+constexpr float SongTrimDb[5] = {1.9f, 2.3f, 1.9f, 2.0f, 0.2f};
+
+// A channel volume raised or lowered by dB: the General MIDI volume curve is 40 log10(v / 127).
+int Trimmed(int volume, float db) {
+    return std::clamp(static_cast<int>(std::lround(volume * std::pow(10.0f, db / 40.0f))), 0, 127);
+}
+
+void SetUp(MidiTrack& t, int ch, int program, int volume, int pan, int reverb, float trimDb) {
     if (program >= 0) t.Program(0, ch, program);
-    t.Control(0, ch, 7, volume);
+    t.Control(0, ch, 7, Trimmed(volume, trimDb));
     t.Control(0, ch, 10, pan);
     t.Control(0, ch, 91, reverb);
 }
@@ -216,12 +227,13 @@ std::vector<uint8_t> ComposeStageSong(int stage) {
         0, 0x59,
         {static_cast<uint8_t>(static_cast<int8_t>(plan.KeySharps)), plan.Minor ? uint8_t{1} : uint8_t{0}});
     conductor.Tempo(0, plan.Bpm);
-    SetUp(lead, LeadCh, plan.Lead, plan.LeadVolume, 64, 40);
-    if (plan.Double >= 0) SetUp(lead, DoubleCh, plan.Double, 70, 72, 40);
-    SetUp(pad, PadCh, plan.Pad, 64, 44, 70);
-    SetUp(bass, BassCh, plan.Bass, 106, 64, 10);
-    SetUp(comp, CompCh, plan.Comp, plan.CompVolume, 90, 50);
-    SetUp(drums, DrumCh, -1, 110, 64, 20);
+    const float trim = SongTrimDb[std::clamp(stage, 0, 4)];
+    SetUp(lead, LeadCh, plan.Lead, plan.LeadVolume, 64, 40, trim);
+    if (plan.Double >= 0) SetUp(lead, DoubleCh, plan.Double, 70, 72, 40, trim);
+    SetUp(pad, PadCh, plan.Pad, 64, 44, 70, trim);
+    SetUp(bass, BassCh, plan.Bass, 106, 64, 10, trim);
+    SetUp(comp, CompCh, plan.Comp, plan.CompVolume, 90, 50, trim);
+    SetUp(drums, DrumCh, -1, 110, 64, 20, trim);
 
     // The themes: A's two periods (the second answers the first), B's two, and the bridge's.
     auto pick = [&] { return Rhythms[rng.Below(static_cast<int>(std::size(Rhythms)))]; };

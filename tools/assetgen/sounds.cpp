@@ -107,9 +107,15 @@ void Crackle(Track& t, float start, float length, float perSecond, float gain, u
     }
 }
 
-// Scales the effect to an RMS level in dB (full scale 1), never letting its peak pass `ceiling`,
-// with 2 ms fades at both ends so no effect clicks.
+// Every effect's level below the one its Finish names: in play the effects overlap (the shots
+// alone sound twenty times a second), and their sum sits this much nearer the music's level and
+// further from full scale.
+constexpr float MixTrimDb = -2.5f;
+
+// Scales the effect to an RMS level in dB (full scale 1) plus MixTrimDb, never letting its peak
+// pass `ceiling`, with 2 ms fades at both ends so no effect clicks.
 std::vector<float> Finish(Track& t, float rmsDb, float ceiling = 0.9f) {
+    rmsDb += MixTrimDb;
     double sum = 0;
     float top = 0;
     for (float v : t.S) sum += static_cast<double>(v) * v, top = std::max(top, std::abs(v));
