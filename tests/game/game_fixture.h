@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -143,10 +144,23 @@ struct MusicLog {
         return 1;
     }
     static int32_t IsPlay() { return Playing; }
+    static int32_t SetPlayCount(int32_t ticks) {
+        Calls.push_back("MTSetPlayCount " + std::to_string(ticks));
+        return 0;
+    }
+    // A song of 480 ticks a beat at 150 beats a minute, 100000 ticks long.
+    static int32_t GetLength() { return 100000; }
+    static int32_t GetTempo() { return 150; }
+    static void* GetHeader(void* header10) {
+        const uint8_t bytes[10] = {6, 0, 0, 0, 1, 0, 2, 0, 480 & 0xFF, 480 >> 8};
+        std::memcpy(header10, bytes, sizeof bytes);
+        return header10;
+    }
     static void Install() {
         Calls.clear();
         Playing = 0;
-        md::UseMusicExportsForTests({ReadFile, Play, Stop, FadeOut, SetLoop, SetVolume, IsPlay});
+        md::UseMusicExportsForTests({ReadFile, Play, Stop, FadeOut, SetLoop, SetVolume, IsPlay, SetPlayCount,
+                                     GetLength, GetTempo, GetHeader});
     }
 };
 

@@ -6,6 +6,8 @@
 #include "game/enemies/enemies.h"
 #include "game/enemy_weapons/enemy_weapons.h"
 #include "game/flow/boss_scroll.h"
+#include "game/flow/practice.h"
+#include "game/flow/replay_seek.h"
 #include "game/flow/stage_recording.h"
 #include "game/input/devices.h"
 #include "game/input/game_input.h"
@@ -112,6 +114,7 @@ int32_t StageSeed() {
 }
 
 void BeginStage() {
+    GameDriver.StageStartMissCount = Player.MissCount;
     ReseedRandom(NegatedSeed(StageSeed()));
     ResetPlayer();
     ResetStars();
@@ -125,6 +128,11 @@ void BeginStage() {
 // Stops the music, keeps or throws away the live game's recording, clears the game state.
 void EndGame() {
     StopMusic();
+    if (Live() && IsTrue(GameFlow.Practice)) {
+        EndPractice();
+        InitStage();
+        return;
+    }
     if (Live()) {
         if (Player.Score >= 0) {
             SaveCurrentStageReplay();
@@ -189,7 +197,12 @@ bool RunGameFrame() {
     if (Ended()) return false;
     HandleGameInput();
     if (Ended()) return false;
-    if (!UpdateGameFrame()) return false;
+    if (GameFlow.SeekRequest != SeekNone) {
+        SeekOnRequest(); // the frame shows where the seek landed
+        if (Ended()) return false;
+    } else if (!UpdateGameFrame()) {
+        return false;
+    }
     if (!IsTrue(Simulator.SimNoDrawing)) {
         DrawGameFrame();
         PresentFrame();
@@ -273,6 +286,7 @@ void StartReplay(int32_t slot) {
     const RankingEntry& entry = ReplayEntry();
     ReplayFiles.ReplayFlag = entry.ReplayFlag;
     Bomb.BombIsManual = entry.BombIsManual;
+    Player.MissCount = 0; // as the recorded game began
     GameDriver.ReplayFirstLap =
         FirstRecordedLap(GameDriver.ReplaySlot, std::max(entry.StartStage, 0), entry.Lap);
     GameFlow.Lap = GameDriver.ReplayFirstLap;

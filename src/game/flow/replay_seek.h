@@ -26,4 +26,13 @@ struct SeekResult {
 // hooks are never called: the frame that would open one is not played.
 SeekResult SeekReplayStage(int32_t targetFrame);
 
+inline constexpr int32_t SeekStepFrames = 400; // 10 seconds at 40 frames a second
+inline constexpr int32_t BossArrivalFrame = 7000;
+inline constexpr int32_t MsPerFrame = 25;
+
+// Carries out GameFlow.SeekRequest (and clears it): the seek, then the stage's song from the
+// matching place, or silence once the boss fell. A digest that differs shows "replay differs at
+// frame N" for two seconds and ends the playback.
+void SeekOnRequest();
+
 } // namespace md

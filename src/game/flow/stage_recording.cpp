@@ -94,6 +94,11 @@ void LoadStageReplay(int32_t position) {
     ReplayFiles.LoadedDigests.clear();
     if (read != StageFileRead::Refused) {
         GameDriver.ReplaySeed = r.Seed;
+        // Kept for a take-over, whose recording begins with the same values.
+        GameDriver.StageStartScore = r.Score;
+        GameDriver.StageStartItemPoints = r.ItemPoints;
+        GameDriver.StageStartLives = r.Lives;
+        GameDriver.StageStartBombStock = r.BombStock;
         Player.Score = r.Score;
         Player.ItemPoints = r.ItemPoints;
         Player.Lives = r.Lives;
@@ -117,7 +122,7 @@ int32_t FirstRecordedLap(int32_t position, int32_t stage, int32_t lastLap) {
     return 0;
 }
 
-void InsertRanking() {
+RankingEntry EntryOfThisGame() {
     RankingEntry game;
     game.Score = Player.Score;
     game.ReplayFlag = ReplayFiles.ReplayFlag;
@@ -139,7 +144,11 @@ void InsertRanking() {
     game.GameNumber = Settings.GamesStarted;
     game.PadUsed = Input.JoystickPresent != 0 ? -1 : 0;
     game.DisplayMode = Settings.Windowed != 0 ? Settings.WindowSizeIndex + 1 : 0;
-    if (InsertRankingEntry(game) >= 0) OpenNameEntry();
+    return game;
+}
+
+void InsertRanking() {
+    if (InsertRankingEntry(EntryOfThisGame()) >= 0) OpenNameEntry();
 }
 
 } // namespace md

@@ -3,6 +3,8 @@
 // entering a finished live game into the ranking.
 #pragma once
 
+#include "game/persistence/ranking.h"
+
 #include <cstdint>
 
 namespace md {
@@ -26,6 +28,8 @@ struct StateHash {
 uint64_t GameStateDigest();
 // Counts a completed frame of the stage and takes its digest (kept every DigestInterval frames).
 void CountStageFrame();
+// The ranking entry of the game that just ended: its score, flags, stages and the time now.
+RankingEntry EntryOfThisGame();
 // A live game that ended with a score of 0 or more: into the ranking (with the name entry when it
 // ranks), or its Temp folder deleted.
 void InsertRanking();

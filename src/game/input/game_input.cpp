@@ -78,34 +78,42 @@ void HandlePadSystemButtons() {
     }
 }
 
-enum class ReplayCommand { None, NextStage, PrevStage, Fast, Normal };
+enum class ReplayCommand { None, NextStage, PrevStage, Fast, Normal, Seek, TakeOver };
 
 struct ReplayKey {
     int32_t Key;
     ReplayCommand Command;
+    int32_t Seek = SeekNone; // the seek of a Seek command
 };
 
+// The digit keys are never game buttons (the option screen assigns letters, Ctrl and Shift only).
 // clang-format off
 constexpr ReplayKey ReplayKeys[] = {
     {KeyCursorRight, ReplayCommand::NextStage},
     {KeyCursorLeft,  ReplayCommand::PrevStage},
     {KeyCursorUp,    ReplayCommand::Fast},
     {KeyCursorDown,  ReplayCommand::Normal},
+    {Key1,           ReplayCommand::Seek, SeekToStageStart},
+    {Key2,           ReplayCommand::Seek, SeekBack},
+    {Key3,           ReplayCommand::Seek, SeekForward},
+    {Key4,           ReplayCommand::Seek, SeekToBoss},
+    {Key5,           ReplayCommand::TakeOver},
 };
 // clang-format on
 
 // The first key-down among the replay keys.
-ReplayCommand ReplayCommandOfKeys(const KeyEventBatch& events) {
+ReplayKey ReplayKeyOfEvents(const KeyEventBatch& events) {
     for (const platform::KeyEvent& e : events) {
         if (!e.Down) continue;
         for (const ReplayKey& k : ReplayKeys)
-            if (e.Code == k.Key) return k.Command;
+            if (e.Code == k.Key) return k;
     }
-    return ReplayCommand::None;
+    return ReplayKey{0, ReplayCommand::None};
 }
 
-ReplayCommand ReadReplayCommand(const KeyEventBatch& events) {
-    ReplayCommand cmd = ReplayCommandOfKeys(events);
+ReplayKey ReadReplayCommand(const KeyEventBatch& events) {
+    ReplayKey key = ReplayKeyOfEvents(events);
+    ReplayCommand& cmd = key.Command;
     // A new push of the pad overrides the keys.
     if (IsTrue(Input.JoystickPresent)) {
         const PadStateRecord& pad = Input.PadState;
@@ -118,16 +126,20 @@ ReplayCommand ReadReplayCommand(const KeyEventBatch& events) {
         else if (pad.Y == 1)
             cmd = ReplayCommand::Normal;
     }
-    return cmd;
+    return key;
 }
 
-// Replay playback: stage jumps and the speed. True when a jump ended the frame's input.
+// Replay playback: stage jumps, the speed, seeks and the take-over. True when a jump or a seek
+// ended the frame's input; after a take-over the frame reads the devices as live play does.
 bool HandleReplayControls(const KeyEventBatch& events) {
-    switch (ReadReplayCommand(events)) {
+    const ReplayKey key = ReadReplayCommand(events);
+    switch (key.Command) {
     case ReplayCommand::NextStage: JumpToNextReplayStage(); return true;
     case ReplayCommand::PrevStage: JumpToPrevReplayStage(); return true;
     case ReplayCommand::Fast: Pacing.SlowdownEnabled = False16; return false;
     case ReplayCommand::Normal: Pacing.SlowdownEnabled = True16; return false;
+    case ReplayCommand::Seek: GameFlow.SeekRequest = key.Seek; return true;
+    case ReplayCommand::TakeOver: TakeOverReplay(); return false;
     case ReplayCommand::None: return false;
     }
     return false;

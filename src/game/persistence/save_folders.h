@@ -22,6 +22,9 @@ void ForgetSaveRootForTests();
 std::filesystem::path LogFolder();    // SaveRoot()/Log
 std::filesystem::path ReplayFolder(); // SaveRoot()/Replay
 
+// The folder below ReplayFolder() that keeps the stage files of the last practice game.
+inline constexpr const char* PracticeFolderName = "Practice";
+
 // "No01" .. "No20" for positions 0..19.
 std::string PositionFolderName(int32_t position);
 // "MD_R" + VersionTag(): the header file of a ranking position.

@@ -62,6 +62,8 @@ void DrawHud() {
     if (mode == PlaybackLive || mode == PlaybackReplay) DrawScoreAndCounters();
     if (mode > PlaybackLive && ScreenEffects.LabelBlink < 20)
         DrawText(180, 176, mode == PlaybackReplay ? "REPLAY" : "DEMO", TextStyle1, AlignCentre);
+    if (mode == PlaybackLive && IsTrue(GameFlow.Practice))
+        DrawText(360, 64, "PRACTICE", TextStyle1, AlignRight);
 }
 
 } // namespace md

@@ -19,6 +19,9 @@ struct GameDriverState {
     int32_t StageStartItemPoints = 0;
     int32_t StageStartLives = 0;
     int32_t StageStartBombStock = 0;
+    // The miss count when the stage began (every mode): no stage file holds it, and a replay seek
+    // starts the stage again from it.
+    int32_t StageStartMissCount = 0;
     int32_t StageClearTimer = 0; // frames since the boss went down
     int16_t StageClearShown = False16;
     int32_t AllCleared = 0; // 1 once a live game cleared its last stage

@@ -1,6 +1,7 @@
 // Calls from a frame step up into a screen loop or a stage change: the pause screen from the
 // input step, the game-over screen from the player's update and the stage flow, the stage
-// jumps of a replay, and the ranking screen's name entry after a live game that ranks. The shell installs the
+// jumps of a replay and its take-over by the player, and the ranking screen's name entry after a
+// live game that ranks. The shell installs the
 // real ones at start-up; tests install their own.
 #pragma once
 
@@ -12,6 +13,7 @@ struct GameHookTable {
     void (*ReplayNextStage)() = nullptr;
     void (*ReplayPrevStage)() = nullptr;
     void (*NameEntryLoop)() = nullptr;
+    void (*TakeOverReplay)() = nullptr;
 };
 
 extern GameHookTable GameHooks;
@@ -33,6 +35,9 @@ inline void JumpToPrevReplayStage() {
 }
 inline void OpenNameEntry() {
     CallHook(GameHooks.NameEntryLoop, "NameEntryLoop");
+}
+inline void TakeOverReplay() {
+    CallHook(GameHooks.TakeOverReplay, "TakeOverReplay");
 }
 
 } // namespace md

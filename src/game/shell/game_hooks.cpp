@@ -1,6 +1,7 @@
 #include "game/shell/game_hooks.h"
 
 #include "game/flow/game_driver.h"
+#include "game/flow/practice.h"
 #include "game/screens/game_over_screen.h"
 #include "game/screens/pause_screen.h"
 #include "game/screens/ranking_screen.h"
@@ -14,6 +15,7 @@ void InstallGameHooks() {
     GameHooks.ReplayNextStage = ReplayNextStage;
     GameHooks.ReplayPrevStage = ReplayPrevStage;
     GameHooks.NameEntryLoop = NameEntryLoop;
+    GameHooks.TakeOverReplay = TakeOverReplay;
 }
 
 } // namespace md
