@@ -58,10 +58,7 @@ int main(int argc, char** argv) {
     bool digestsKept = true;
     uint64_t clipped = 0;
     for (int32_t stage = 0; stage < 5; ++stage) {
-        sim::SimOptions o;
-        o.Stage = stage;
-        o.Input = sim::InputKind::Autopilot;
-        o.Invincible = true;
+        const sim::SimOptions o = sim::SoundStageOptions(stage);
         sim::SimResult silent;
         std::string error;
         sim::RunSimulation(o, silent, error);

@@ -24,10 +24,7 @@ namespace {
 TEST(StageSound, TheBusiestStageAtFullEffectVolumeNeverClipsAndLeavesTheGameAsItIs) {
     platform::SetProgramDirForTests(MD_DIST_DIR); // the generated Data/Se
     const int32_t busiest = 4;                    // the most effect starts of the five
-    sim::SimOptions o;
-    o.Stage = busiest;
-    o.Input = sim::InputKind::Autopilot;
-    o.Invincible = true;
+    const sim::SimOptions o = sim::SoundStageOptions(busiest);
     sim::SimResult silent;
     std::string error;
     ASSERT_TRUE(sim::RunSimulation(o, silent, error)) << error;

@@ -16,12 +16,17 @@
 
 namespace sim {
 
-StageSound PlayStageWithSound(int32_t stage, int32_t seVolume, int64_t allAtFrame) {
-    constexpr int gameFps = 40;
+SimOptions SoundStageOptions(int32_t stage) {
     SimOptions o;
     o.Stage = stage;
     o.Input = InputKind::Autopilot;
     o.Invincible = true;
+    return o;
+}
+
+StageSound PlayStageWithSound(int32_t stage, int32_t seVolume, int64_t allAtFrame) {
+    constexpr int gameFps = 40;
+    const SimOptions o = SoundStageOptions(stage);
     platform::Mixer& mixer = md::EffectsMixer();
     StageSound r;
     std::vector<int16_t> out;

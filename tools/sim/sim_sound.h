@@ -2,6 +2,8 @@
 // 1/40 s of the final mix rendered after each frame, measured as it goes.
 #pragma once
 
+#include "sim_options.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -24,9 +26,13 @@ struct StageSound {
     std::vector<float> WindowRmsDb; // RMS of each whole 5 s of the mix, dBFS
 };
 
-// Stage `stage` of the first lap by the autopilot with the ship never lost (so it runs to its
-// end), at effect volume seVolume, the effects read from the program's Data/Se. With allAtFrame
-// >= 0 every one of the thirteen buffers is started, at the centre, after that frame as well.
+// The stage runs heard: stage `stage` of the first lap by the autopilot with the ship never lost,
+// so that it runs to its end.
+SimOptions SoundStageOptions(int32_t stage);
+
+// The run of SoundStageOptions(stage) at effect volume seVolume, the effects read from the
+// program's Data/Se. With allAtFrame >= 0 every one of the thirteen buffers is started, at the
+// centre, after that frame as well.
 StageSound PlayStageWithSound(int32_t stage, int32_t seVolume, int64_t allAtFrame = -1);
 
 } // namespace sim
