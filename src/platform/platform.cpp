@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/single_instance.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,6 +35,7 @@ void Fatal(const std::string& what) {
     if (fatalThrows) throw FatalError{what};
     std::fprintf(stderr, "moonlite-drift: %s\n", what.c_str());
     std::fflush(stderr);
+    ReleaseInstanceLock(); // the box may outlive this process in a child of its own
     if (installed) installed->ShowErrorBox("MOONLITE DRIFT", what);
     std::exit(1);
 }

@@ -12,6 +12,10 @@
 
 namespace platform {
 
+namespace {
+SingleInstanceLock* held = nullptr;
+}
+
 std::string InstallationLockName(const std::string& program, const std::string& folder) {
     uint64_t h = 14695981039346656037ull; // FNV-1a
     for (unsigned char c : folder) h = (h ^ c) * 1099511628211ull;
@@ -35,10 +39,19 @@ SingleInstanceLock::SingleInstanceLock(const std::string& name) {
         return;
     }
     fd_ = fd;
+    held = this;
 }
 
 SingleInstanceLock::~SingleInstanceLock() {
+    if (held == this) held = nullptr;
     if (fd_ >= 0) ::close(fd_);
+}
+
+void ReleaseInstanceLock() {
+    if (held == nullptr) return;
+    if (held->fd_ >= 0) ::close(held->fd_);
+    held->fd_ = -1;
+    held = nullptr;
 }
 
 } // namespace platform

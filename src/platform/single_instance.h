@@ -21,7 +21,12 @@ class SingleInstanceLock {
     bool Acquired() const { return fd_ >= 0; }
 
   private:
+    friend void ReleaseInstanceLock();
     int fd_ = -1;
 };
+
+// Lets go of the lock this process holds, if any. The fatal error box calls it first: the box may
+// run in a forked child that would otherwise keep the lock after this process is gone.
+void ReleaseInstanceLock();
 
 } // namespace platform

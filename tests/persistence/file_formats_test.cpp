@@ -102,6 +102,60 @@ TEST(StageFile, AFileWithoutDigestsReadsWhole) {
     EXPECT_TRUE(back.Digests.empty());
 }
 
+// The digest record is checked whole: a digest every 300 frames, the last after the stage's last
+// frame, the check value over every byte before it, nothing after it. A file of the older layout
+// (no check value) still passes.
+TEST(StageFile, TheDigestRecordMustCoverTheStageAndNothingMayFollowIt) {
+    StageRecording r = Recording(std::vector<uint8_t>(650, 3));
+    r.Digests = {
+        {300, 1},
+        {600, 2},
+        {700, 3}
+    };
+    const std::vector<uint8_t> bytes = EncodeStageFile(r);
+    StageRecording back;
+    ASSERT_EQ(DecodeStageFile(bytes, back), StageFileRead::Whole);
+    EXPECT_TRUE(back.HasCheck);
+    EXPECT_EQ(StageRecordFault(back), "");
+
+    const std::vector<uint8_t> older(bytes.begin(), bytes.end() - 12);
+    ASSERT_EQ(DecodeStageFile(older, back), StageFileRead::Whole);
+    EXPECT_FALSE(back.HasCheck);
+    EXPECT_EQ(back.Digests, r.Digests);
+    EXPECT_EQ(StageRecordFault(back), "") << "written before the check value";
+
+    struct Case {
+        const char* Name;
+        std::vector<uint8_t> Bytes;
+        const char* Fault; // the start of StageRecordFault's answer
+    };
+    std::vector<uint8_t> appended = bytes, flipped = bytes, olderAppended = older;
+    appended.push_back(0);
+    olderAppended.insert(olderAppended.end(), 4, 0);
+    flipped[24] ^= 1; // BombIsManual
+    StageRecording shortRecord = r, gap = r, late = r, early = r;
+    shortRecord.Digests.pop_back();
+    gap.Digests.erase(gap.Digests.begin());
+    late.Digests.back().Frame = 901;
+    early.Digests.back().Frame = 640;
+    // clang-format off
+    const Case cases[] = {
+        {"a byte after the record",              appended,                    "damaged stage file ("},
+        {"bytes after a record of the older layout", olderAppended,          "damaged stage file ("},
+        {"a carried value flipped",              flipped,                     "damaged stage file (its check"},
+        {"the last digest missing",              EncodeStageFile(shortRecord), "damaged digest record"},
+        {"a digest missing in between",          EncodeStageFile(gap),        "damaged digest record"},
+        {"a digest beyond the next interval",    EncodeStageFile(late),       "damaged digest record"},
+        {"the record ends before the input",     EncodeStageFile(early),      "damaged digest record"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(DecodeStageFile(c.Bytes, back), StageFileRead::Whole);
+        EXPECT_EQ(StageRecordFault(back).rfind(c.Fault, 0), 0u) << StageRecordFault(back);
+    }
+}
+
 TEST(StageFile, DamagedFilesAreRefusedOrCutAtTheirLastSoundRun) {
     struct Case {
         const char* Name;

@@ -33,3 +33,36 @@ fi
 echo "$out" | grep -q "^lap 1 stage 1: " || fail "no line for the damaged stage"
 echo "$out" | grep -q "^lap 1 stage 1: ok$" && fail "the damaged stage reads ok"
 echo "ok: a damaged stage file is reported: $(echo "$out" | head -n 1)"
+
+# Every value the replay reads is covered: each single-bit flip of the carried values (bytes 20 to
+# 27), a digest record with bytes after it and a file cut inside its record are all refused. The
+# same file without its check value (as files were written before it existed) still verifies.
+dir="$work/lap0-stage1"
+file="$dir/MD_R01212"
+cp "$file" "$work/clean"
+size=$(wc -c <"$file")
+refused() { # what was done to the file
+    if out=$("$sim" --verify "$dir"); then
+        echo "$out"
+        fail "$1: verified"
+    fi
+    echo "$out" | grep -q "^lap 1 stage 2: ok$" && fail "$1: reads ok"
+    cp "$work/clean" "$file"
+}
+flips=0
+for byte in 20 21 22 23 24 25 26 27; do
+    for bit in 0 1 2 3 4 5 6 7; do
+        old=$(od -An -tu1 -j "$byte" -N1 "$file" | tr -d ' ')
+        printf "$(printf '\\%03o' $((old ^ (1 << bit))))" | dd of="$file" bs=1 seek="$byte" conv=notrunc 2>/dev/null
+        refused "bit $bit of byte $byte flipped"
+        flips=$((flips + 1))
+    done
+done
+echo "ok: all $flips single-bit flips of the carried values are refused"
+printf '\000\000\000\000' >>"$file"
+refused "four bytes appended"
+head -c $((size - 12)) "$work/clean" | head -c $((size - 24)) >"$file"
+refused "cut inside the digest record"
+head -c $((size - 12)) "$work/clean" >"$file"
+out=$("$sim" --verify "$dir") || { echo "$out"; fail "a file without its check value does not verify"; }
+echo "ok: bytes after the record and a cut record are refused; a file without its check value verifies"

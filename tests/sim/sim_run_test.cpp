@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 
 using simtest::ReadFile;
 using simtest::RunSim;
@@ -34,11 +37,46 @@ TEST(MdSim, SummaryLineHasEveryKeyInOrder) {
 }
 
 TEST(MdSim, BadArgumentsPrintTheUsageAndExitWithTwo) {
-    for (const char* args : {"", "--stage 9", "--stage 0 --what", "--stage 0 --input /no/such/file"}) {
+    for (const char* args : {"", "--stage 9", "--stage 0 --what"}) {
         const SimRun r = RunSim(args);
         EXPECT_EQ(r.Status, 2) << args;
         EXPECT_NE(ReadFile(TempPath("stderr")).find("usage: md-sim"), std::string::npos) << args;
     }
+}
+
+// --input takes a regular file and reads no more of it than the run plays; anything else ends the
+// run at once with one line on stderr and status 2.
+TEST(MdSim, TheInputFileIsARegularFileReadOnlyAsFarAsItPlays) {
+    const std::string dir = TempPath("inputs");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir + "/folder");
+    ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
+    struct Case {
+        const char* Name;
+        std::string Path;
+    };
+    const Case refused[] = {
+        {"a missing file",          dir + "/missing"},
+        {"an endless device",       "/dev/zero"     },
+        {"a folder",                dir + "/folder" },
+        {"a FIFO without a writer", dir + "/fifo"   },
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.Name);
+        const SimRun r = RunSim("--stage 0 --frames 5 --input " + c.Path);
+        EXPECT_EQ(r.Status, 2);
+        const std::string err = ReadFile(TempPath("stderr"));
+        EXPECT_EQ(err.rfind("md-sim: cannot read the input file " + c.Path + ": ", 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    // A file longer than the run: its first frames are played, as with a file of just those.
+    std::ofstream(dir + "/long", std::ios::binary) << std::string(5000, '\x10');
+    std::ofstream(dir + "/short", std::ios::binary) << std::string(40, '\x10');
+    const SimRun longRun = RunSim("--stage 0 --frames 40 --input " + dir + "/long");
+    const SimRun shortRun = RunSim("--stage 0 --frames 40 --input " + dir + "/short");
+    ASSERT_EQ(longRun.Status, 0);
+    EXPECT_EQ(longRun.Summary.at("digest"), shortRun.Summary.at("digest"));
+    std::filesystem::remove_all(dir);
 }
 
 TEST(MdSim, HelpPrintsTheUsageOnStdoutAndExitsWithZero) {

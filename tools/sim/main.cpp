@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     if (!options.VerifyDir.empty()) return sim::VerifyStoredGame(options) ? 0 : 1;
     sim::SimResult result;
     if (!sim::RunSimulation(options, result, error)) {
-        std::fprintf(stderr, "md-sim: %s\n%s", error.c_str(), sim::SimUsage);
+        std::fprintf(stderr, "md-sim: %s\n", error.c_str()); // a file it cannot use: one line
         return 2;
     }
     std::printf("%s\n", sim::FormatResult(result).c_str());

@@ -45,8 +45,8 @@ StageCheck CheckStage(const SimOptions& o, int32_t startStage, int32_t lap, int3
         c.Line = std::string(head) + "damaged stage file";
         return c;
     }
-    if (recording.Digests.empty()) {
-        c.Line = std::string(head) + "no digests to check";
+    if (const std::string fault = StageRecordFault(recording); !fault.empty()) {
+        c.Line = std::string(head) + fault;
         return c;
     }
 

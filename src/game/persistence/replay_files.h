@@ -35,6 +35,12 @@ struct StageRecording {
     int32_t BombIsManual = 0;
     std::vector<uint8_t> Input; // one byte per frame
     std::vector<StageDigest> Digests;
+    // Read from a file: its check value (after the digests; files of older writers have none),
+    // whether it matches the bytes before it, and the bytes after the whole record.
+    bool HasCheck = false;
+    bool CheckMatches = false;
+    uint64_t Check = 0;
+    size_t BytesAfterRecord = 0;
 };
 
 enum class StageFileRead {
@@ -45,6 +51,12 @@ enum class StageFileRead {
 
 std::vector<uint8_t> EncodeStageFile(const StageRecording& recording);
 StageFileRead DecodeStageFile(const std::vector<uint8_t>& bytes, StageRecording& recording);
+
+// Why a stage file read Whole cannot be checked in full, or empty when it can: its digests come
+// every DigestInterval frames and the last after the stage's last frame (at or after the last
+// recorded one), the check value (when the file has one) matches, and nothing follows the
+// record. Every check of a stored stage calls this.
+std::string StageRecordFault(const StageRecording& recording);
 
 // Writes through a temporary file renamed over the old one; false on failure.
 bool WriteStageFile(const std::filesystem::path& file, const StageRecording& recording,

@@ -1,5 +1,8 @@
 // The stage file's layout: the seed, the stage-start counters, the frame count and the input runs,
-// then the digest record (a marker, the count, and frame and value of each digest).
+// then the digest record (a marker, the count, and frame and value of each digest) closed by a
+// check value: a hash of every byte of the file before it, so that the seed, the counters, the
+// carried values and the runs are all covered. Files written before the check value was added end
+// after their digests.
 #include "game/persistence/masking.h"
 #include "game/persistence/replay_files.h"
 
@@ -8,6 +11,13 @@ namespace md {
 namespace {
 
 constexpr int32_t DigestMarker = 0x4744444D; // "MDDG"
+constexpr int32_t CheckMarker = 0x4B43444D;  // "MDCK"
+
+uint64_t BytesHash(const uint8_t* bytes, size_t n) {
+    uint64_t h = 0xCBF29CE484222325ULL; // FNV-1a
+    for (size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * 0x100000001B3ULL;
+    return h;
+}
 
 } // namespace
 
@@ -31,6 +41,10 @@ std::vector<uint8_t> EncodeStageFile(const StageRecording& r) {
             out.Put(static_cast<int32_t>(static_cast<uint32_t>(d.Value)));
             out.Put(static_cast<int32_t>(static_cast<uint32_t>(d.Value >> 32)));
         }
+        const uint64_t check = BytesHash(out.Bytes.data(), out.Bytes.size());
+        out.Put(CheckMarker);
+        out.Put(static_cast<int32_t>(static_cast<uint32_t>(check)));
+        out.Put(static_cast<int32_t>(static_cast<uint32_t>(check >> 32)));
     }
     return out.Bytes;
 }
@@ -70,6 +84,17 @@ StageFileRead DecodeStageFile(const std::vector<uint8_t>& bytes, StageRecording&
         d.Value = static_cast<uint64_t>(static_cast<uint32_t>(hi)) << 32 | static_cast<uint32_t>(lo);
     }
     r.Digests = std::move(digests);
+    const size_t checked = in.Pos;
+    int32_t checkMarker = 0, lo = 0, hi = 0;
+    if (in.ValuesLeft() >= 3 && in.Get(checkMarker) && checkMarker == CheckMarker && in.Get(lo) &&
+        in.Get(hi)) {
+        r.Check = static_cast<uint64_t>(static_cast<uint32_t>(hi)) << 32 | static_cast<uint32_t>(lo);
+        r.CheckMatches = r.Check == BytesHash(bytes.data(), checked);
+        r.HasCheck = true;
+    } else {
+        in.Pos = checked;
+    }
+    r.BytesAfterRecord = bytes.size() - in.Pos;
     return StageFileRead::Whole;
 }
 
