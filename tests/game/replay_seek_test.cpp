@@ -6,10 +6,12 @@
 
 #include "game/flow/replay_seek.h"
 #include "game/flow/stage_recording.h"
+#include "game/input/game_input.h"
 #include "game/input/scan_codes.h"
 #include "game/items/items.h"
 #include "game/persistence/replay_files.h"
 #include "game/render/text.h"
+#include "game/screens/pause_screen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -279,6 +281,52 @@ TEST_F(ReplaySeek, ATakeOverPlaysOnAsAPracticeGameThatLeavesTheRankingAlone) {
         EXPECT_TRUE(fs::exists(practice / HeaderFileName()));
         EXPECT_EQ(RunSim("--verify " + practice.string()), 0) << "the practice game's stage files verify";
     }
+}
+
+} // namespace
+
+namespace {
+
+// A recording cut off while the ship still flies (md-sim --frames): the seek to the boss stops on
+// its last frame, the replay pauses there, and the take-over key on the pause screen plays on.
+TEST_F(ReplaySeek, AtTheRecordingsEndThePauseScreenTakesOver) {
+    const fs::path cut = fs::temp_directory_path() / ("md_seek_cut_" + std::to_string(::getpid()));
+    fs::remove_all(cut);
+    ASSERT_EQ(RunSim("--stage 0 --seed 4 --input autopilot --frames 1500 --record " + cut.string()), 0);
+    fs::remove_all(Position());
+    fs::copy(cut, Position(), fs::copy_options::recursive);
+    LoadRanking();
+    StageRecording original;
+    ASSERT_EQ(ReadStageFile(cut / StageFileName(0, 0), original), StageFileRead::Whole);
+    fs::remove_all(cut);
+    GameHooks.PauseLoop = PauseLoop; // the real pause screen
+    static int seekPump, landed;
+    static bool practice;
+    seekPump = -1, landed = -1, practice = false;
+    plat.OnPump = [](platform::HeadlessPlatform& p, int n) {
+        ASSERT_LT(n, 20000);
+        if (seekPump < 0 && ReplayFiles.StageFrames == 100) {
+            p.PressKey(Key4);
+            seekPump = n;
+        } else if (seekPump >= 0 && n == seekPump + 1) {
+            landed = ReplayFiles.StageFrames;
+        } else if (seekPump >= 0 && n == seekPump + 2) {
+            p.PressKey(ReplayTakeOverKey); // read by the pause screen the next frame opened
+        } else if (seekPump >= 0 && n == seekPump + 3) {
+            practice = IsTrue(GameFlow.Practice);
+        }
+    };
+    StartReplay(0);
+    EXPECT_EQ(landed, 1500) << "the last recorded frame";
+    EXPECT_TRUE(practice);
+    EXPECT_GT(seen.GameOverAtFrame, 1500) << "played on past the recording, to a game over";
+    const fs::path practiceDir = ReplayFolder() / PracticeFolderName;
+    StageRecording kept;
+    ASSERT_EQ(ReadStageFile(practiceDir / StageFileName(0, 0), kept), StageFileRead::Whole);
+    ASSERT_GT(kept.Input.size(), original.Input.size());
+    EXPECT_TRUE(std::equal(original.Input.begin(), original.Input.end(), kept.Input.begin()));
+    EXPECT_EQ(kept.Input[original.Input.size()], 0) << "the first live frame: nothing held";
+    EXPECT_EQ(RunSim("--verify " + practiceDir.string()), 0);
 }
 
 } // namespace

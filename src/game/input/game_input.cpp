@@ -97,7 +97,7 @@ constexpr ReplayKey ReplayKeys[] = {
     {Key2,           ReplayCommand::Seek, SeekBack},
     {Key3,           ReplayCommand::Seek, SeekForward},
     {Key4,           ReplayCommand::Seek, SeekToBoss},
-    {Key5,           ReplayCommand::TakeOver},
+    {ReplayTakeOverKey, ReplayCommand::TakeOver},
 };
 // clang-format on
 
@@ -257,6 +257,10 @@ void ReadFrameInput(const KeyEventBatch& events) {
     } else {
         // Past the end of the stream the ship stops and holds fire, so no stale input acts.
         OpenPauseScreen();
+        if (!Playback()) { // taken over on the pause screen: this frame is the player's
+            in = ReadLiveInput(events);
+            RecordFrameInput(in);
+        }
     }
     ApplyInputToPlayer(in);
 }

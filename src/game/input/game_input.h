@@ -2,7 +2,12 @@
 // (live from the devices and recorded, or played back from the stream) and the ship's steering.
 #pragma once
 
+#include "game/input/scan_codes.h"
+
 namespace md {
+
+// In replay playback and on its pause screen, this key hands the ship to the player.
+inline constexpr int32_t ReplayTakeOverKey = Key5;
 
 // One frame of play, right after CheckBossAndScroll and before every other update.
 void HandleGameInput();

@@ -1,5 +1,6 @@
 #include "game/screens/menu_input.h"
 
+#include "game/input/game_input.h"
 #include "game/input/scan_codes.h"
 #include "game/screens/cursor_repeat.h"
 #include "game/screens/select_sound.h"
@@ -97,6 +98,7 @@ MenuInput ReadPauseInput() {
         if (IsSideways(e.Code)) in.Sideways = true;
         if (IsDecideKey(e.Code)) in.Decide = true;
         if (e.Code == KeyEscape || e.Code == Settings.KeyShot2) in.Cancel = true;
+        if (e.Code == ReplayTakeOverKey) in.TakeOver = true;
         if (e.Code == KeyF12) RequestQuitAll();
     }
     if (ReadMenuPad()) {

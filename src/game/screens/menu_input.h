@@ -12,7 +12,8 @@ struct MenuInput {
     bool Sideways = false; // cursor left or right: jumps to the menu's last item
     bool Decide = false;
     bool Cancel = false;
-    bool Release = false; // the held direction was let go: the repeat starts afresh
+    bool Release = false;  // the held direction was let go: the repeat starts afresh
+    bool TakeOver = false; // the pause screen of a replay: the take-over key
 };
 
 // Menus whose cursor moves while a direction is held (title, stage select). Key-downs of cursor
@@ -29,7 +30,8 @@ MenuInput ReadOptionDirections(KeyEventBatch& events);
 
 // The pause screen: key-downs and new pad pushes only, no repeat. Cursor up/down move, left/right
 // go sideways, Space, Enter, keypad Enter and shot 1 decide, Escape and shot 2 cancel; the shot
-// buttons of the pad decide and cancel. F12 requests the quit of all loops.
+// buttons of the pad decide and cancel; the replay take-over key takes over. F12 requests the quit
+// of all loops.
 MenuInput ReadPauseInput();
 
 // The game-over screen: Escape, Enter, Space, keypad Enter or a shot key, or any pad button just

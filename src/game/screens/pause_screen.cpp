@@ -10,6 +10,7 @@
 #include "game/screens/screen_state.h"
 #include "game/screens/select_sound.h"
 #include "game/session/game_flow.h"
+#include "game/session/hooks.h"
 #include "game/session/loop_flags.h"
 #include "game/session/player_state.h"
 #include "game/session/screen_effects.h"
@@ -52,6 +53,13 @@ void DecideConfirmation() {
 void Act(const MenuInput& in) {
     ScreenState& s = Screens;
     const bool menu = IsTrue(s.PauseMainMenu);
+    if (in.TakeOver && GameFlow.PlaybackMode == PlaybackReplay) {
+        // The replay's frame goes on as the player's: the pause closes into a practice game.
+        PlaySelectSound();
+        TakeOverReplay();
+        LoopFlags.PauseEnd = True16;
+        return;
+    }
     if (MoveTwoItemCursor(in, menu ? s.PauseCursor : s.ConfirmCursor)) return;
     if (in.Decide) {
         if (menu)
