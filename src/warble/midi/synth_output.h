@@ -33,9 +33,12 @@ class SynthOutput final : public MidiOutput {
         std::vector<std::string> Drivers = {"pulseaudio", "pipewire", "alsa", "sdl2"};
         // No audio driver: the owner pulls samples from Synth() (tests, offline rendering).
         bool RenderOnly = false;
-        double Gain = 0.6;    // the synthesizer's own default is quiet
-        int PeriodSize = 128; // frames per audio block: messages take effect at the next block
-        int Periods = 8;
+        double Gain = 0.6; // the synthesizer's own default is quiet
+        // Frames per audio block: messages take effect at the next block. 1024 (23 ms, about two
+        // sequencer ticks) keeps the sound server's wake-ups few; smaller blocks cost several
+        // times the CPU of the synthesis itself.
+        int PeriodSize = 1024;
+        int Periods = 3;
         double SampleRate = 44100.0;
         // Writes one line to stderr when the output ends up silent, once it has been opened.
         bool AnnounceSilence = false;
