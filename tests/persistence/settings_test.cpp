@@ -90,6 +90,33 @@ TEST_F(Settings_, AShortOrGarbledFileGivesTheDefaults) {
     }
 }
 
+// A settings file that is a link is read through, but the save neither re-modes nor writes its
+// target: the link is replaced by the program's own file. A temporary a killed save left is gone
+// after the next start.
+TEST_F(Settings_, ALinkedSettingsFileIsReadButNeverWrittenThroughAndStaleTemporariesGo) {
+    namespace fs = std::filesystem;
+    const fs::path outside = dir / "outside";
+    const std::vector<uint8_t> stored = MaskedByHand(5, {1, 2, 4, 1, 30, 31, 57, 4, 9, 32, 77});
+    savetest::WriteBytes(outside, stored);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(outside, readOnly);
+    fs::create_directories(File().parent_path());
+    fs::create_symlink(outside, File());
+    savetest::WriteBytes(File().parent_path() / "MD_L012.tmp31337", {1, 2, 3});
+    LoadSettings();
+    EXPECT_EQ(Settings.GamesStarted, 77) << "read through the link";
+    EXPECT_FALSE(fs::exists(File().parent_path() / "MD_L012.tmp31337"));
+    Settings.GamesStarted = 78;
+    SaveSettings();
+    EXPECT_EQ(fs::status(outside).permissions(), readOnly);
+    EXPECT_EQ(savetest::ReadBytes(outside), stored);
+    EXPECT_FALSE(fs::is_symlink(File()));
+    Settings = SettingsState{};
+    LoadSettings();
+    EXPECT_EQ(Settings.GamesStarted, 78);
+    fs::permissions(outside, fs::perms::owner_all);
+}
+
 TEST_F(Settings_, AnInstalledCopyKeepsItsFilesInTheUsersDataFolder) {
     std::filesystem::create_directories(dir / "bin");
     std::filesystem::create_directories(dir / "share" / "moonlite-drift" / "Data" / "Graphics");
