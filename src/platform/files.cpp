@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -177,7 +178,12 @@ void RemoveStaleTemporaries(const fs::path& dir) {
     for (const fs::path& file : stale) RemovePath(file);
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& file, uint64_t maxBytes, std::string* why) {
+namespace {
+
+// A regular file's bytes: all of them (refused when there are more than maxBytes) or, for
+// ReadFileStart, the first maxBytes.
+std::optional<std::vector<uint8_t>> ReadRegularFile(const fs::path& file, uint64_t maxBytes, bool whole,
+                                                    std::string* why) {
     const auto refuse = [why](const std::string& reason) -> std::optional<std::vector<uint8_t>> {
         if (why) *why = reason;
         return std::nullopt;
@@ -192,8 +198,9 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& file, uint64_t
     struct stat st {};
     if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
     if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
-    const auto size = static_cast<uint64_t>(st.st_size);
-    if (size > maxBytes) return refuse("file too large (" + std::to_string(size) + " bytes)");
+    auto size = static_cast<uint64_t>(st.st_size);
+    if (size > maxBytes && whole) return refuse("file too large (" + std::to_string(size) + " bytes)");
+    size = std::min(size, maxBytes);
     std::vector<uint8_t> bytes;
     try {
         bytes.resize(static_cast<size_t>(size));
@@ -209,6 +216,16 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& file, uint64_t
         got += static_cast<size_t>(r);
     }
     return bytes;
+}
+
+} // namespace
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& file, uint64_t maxBytes, std::string* why) {
+    return ReadRegularFile(file, maxBytes, true, why);
+}
+
+std::optional<std::vector<uint8_t>> ReadFileStart(const fs::path& file, uint64_t maxBytes, std::string* why) {
+    return ReadRegularFile(file, maxBytes, false, why);
 }
 
 bool WriteFileAtomically(const fs::path& file, const std::vector<uint8_t>& bytes, std::string* why) {

@@ -34,6 +34,10 @@ bool MakeWritable(const std::filesystem::path& file);
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file, uint64_t maxBytes,
                                                   std::string* why = nullptr);
 
+// The first maxBytes of a regular file (all of a shorter one), refused as ReadWholeFile refuses.
+std::optional<std::vector<uint8_t>> ReadFileStart(const std::filesystem::path& file, uint64_t maxBytes,
+                                                  std::string* why = nullptr);
+
 // Writes to a temporary name beside the file (file + ".tmp" + the process id), syncs it, renames it
 // over the old one and syncs the folder, so neither a kill nor a power loss leaves a half-written
 // file. A link at the file's name is replaced, never written through. False on any failure, with

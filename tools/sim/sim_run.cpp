@@ -25,18 +25,12 @@
 #include "platform/surface.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace sim {
@@ -228,36 +222,6 @@ int32_t BossHitPoints() {
     return 0;
 }
 
-// The first bytes of the input file, no more than the run can play (one a frame); a regular file
-// only, so that a device, a folder or a FIFO is refused instead of read without end or waited on.
-bool ReadInputFile(const std::string& path, uint64_t playable, std::vector<uint8_t>& bytes,
-                   std::string& error) {
-    const auto refuse = [&](const std::string& why) {
-        error = "cannot read the input file " + path + ": " + why;
-        return false;
-    };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return refuse(std::strerror(errno));
-    struct Closer {
-        int Fd;
-        ~Closer() { ::close(Fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
-    bytes.resize(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), playable)));
-    size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return refuse(std::strerror(errno));
-        if (n == 0) break; // shrank while read: play what is there
-        got += static_cast<size_t>(n);
-    }
-    bytes.resize(got);
-    return true;
-}
-
 // The run's digest: the frames' state digests folded in order.
 void FoldFrame(StateHash& d) {
     d.Fold(GameStateDigest());
@@ -269,7 +233,15 @@ bool RunSimulation(const SimOptions& o, SimResult& r, std::string& error, const 
     std::vector<uint8_t> inputBytes;
     if (o.Input == InputKind::File) {
         const int64_t playable = o.Frames >= 0 ? o.Frames : StageFrameLimit * (o.WholeGame ? 10 : 1);
-        if (!ReadInputFile(o.InputFile, static_cast<uint64_t>(playable), inputBytes, error)) return false;
+        // A regular file only, so that a device, a folder or a FIFO is refused instead of read
+        // without end or waited on; no more of it than the run plays.
+        std::string why;
+        auto bytes = platform::ReadFileStart(o.InputFile, static_cast<uint64_t>(playable), &why);
+        if (!bytes) {
+            error = "cannot read the input file " + o.InputFile + ": " + why;
+            return false;
+        }
+        inputBytes = std::move(*bytes);
     }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace(nullptr, std::fclose);
     if (!o.TracePath.empty()) {
