@@ -374,7 +374,7 @@ TEST_F(KillPoints, NoStoredGameIsLostAtAnyStep) {
         {"start-up sort with gaps, then a new game",   {0, 300, 0, 800, 100, 0, 500},  400,  true},
     };
     // clang-format on
-    int64_t killPoints = 0;
+    int64_t killPoints = 0, repairKillPoints = 0;
     for (const KillCase& c : cases) {
         SCOPED_TRACE(c.Name);
         bool finished = false, enteredBefore = false;
@@ -401,7 +401,7 @@ TEST_F(KillPoints, NoStoredGameIsLostAtAnyStep) {
                 platform::FileStepsTakenForTests = 0;
                 Restart(m);
                 repaired = platform::FileStepsTakenForTests <= m; // the restart was not cut short
-                if (!repaired) killPoints += 1;
+                if (!repaired) repairKillPoints += 1;
                 const bool entered = Check(c, finished);
                 if (m == 0 && enteredBefore) {
                     EXPECT_TRUE(entered) << "once stored, the new game stays";
@@ -415,7 +415,9 @@ TEST_F(KillPoints, NoStoredGameIsLostAtAnyStep) {
         }
     }
     RecordProperty("KillPoints", std::to_string(killPoints));
-    std::printf("kill points tried: %lld\n", static_cast<long long>(killPoints));
+    RecordProperty("RepairKillPoints", std::to_string(repairKillPoints));
+    std::printf("kill points tried: %lld in the runs, %lld in the starts after them\n",
+                static_cast<long long>(killPoints), static_cast<long long>(repairKillPoints));
 }
 
 } // namespace
