@@ -1,11 +1,15 @@
-// The full-screen game's CPU share, in play (Enter on the title and on stage select starts a
-// game; the ship then idles), against a program that does nothing but present an empty
-// 640 x 480 picture (the whole picture converted, uploaded and scaled every frame at 40 frames a
-// second), both in the same X display one after the other; reported as a ratio (the game's share
-// over the bare present's). Each is a fresh process; its own CPU time (every thread) over wall
-// time, after a second of warming up.
+// The game's CPU share in play (Enter on the title and on stage select starts a game; the ship then
+// idles), in full screen and in a window, each against a bare presenter of the same picture on the
+// same renderer the game gets (without a graphics device: SDL's software renderer with framebuffer
+// acceleration off): a program that does nothing but convert, upload and show an empty picture at 40
+// frames a second (full screen: the 640 x 480 picture scaled to the screen with the aspect kept;
+// window: 360 x 480 at its own size). The game runs with no sound device; when a private sound server
+// can be started (PulseAudio with a null sink), the full-screen game is measured again with music and
+// effects playing through it. Each measurement is a fresh process, its own CPU time (every thread)
+// over wall time after a warm-up; the rounds interleave the programs and every figure is the median of
+// its rounds, printed with the load average.
 // Needs a display (DISPLAY set; Xvfb with a window manager will do).
-// Usage: fullscreen_cpu_bench [seconds]
+// Usage: fullscreen_cpu_bench [seconds] [rounds]
 #include "child_run.h"
 #include "game/input/scan_codes.h"
 #include "game/render/display.h"
@@ -16,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/sdl/precise_clock.h"
 #include "platform/sdl/sdl_platform.h"
+#include "sound_server.h"
 
 #include <SDL2/SDL.h>
 
@@ -23,6 +28,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -92,12 +99,13 @@ class CountingPlatform : public platform::SdlPlatform {
     std::vector<platform::KeyEvent> pending_;
 };
 
-int RunGame(int frames) {
+// windowed: 0 full screen, 1 a window.
+int RunGame(int windowed, int frames) {
     platform::SetProgramDirForTests(MD_BENCH_DIST_DIR);
     CountingPlatform plat;
     plat.Measured = frames;
     platform::InstallPlatform(&plat);
-    md::Startup.ScreenModeForThisRun = 0; // full screen
+    md::Startup.ScreenModeForThisRun = windowed;
     md::Main();
     platform::InstallPlatform(nullptr);
     std::printf("%.2f\n", plat.Result);
@@ -105,19 +113,27 @@ int RunGame(int frames) {
     return plat.Result >= 0 && plat.StageFrameAtStart > 0 ? 0 : 1;
 }
 
-// A full-screen window showing an empty 640 x 480 picture, 16 bits converted to 32, uploaded
-// whole and scaled to the screen with the aspect kept.
-int RunPresentOnly(int frames) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("present only", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
-                                          480, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_OPENGL);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+// The bare presenter. Full screen: an empty 640 x 480 picture, 16 bits converted to 32, uploaded
+// whole and scaled to the screen with the aspect kept. Window: an empty 360 x 480 picture of 32
+// bits uploaded and shown at its size. The renderer is chosen as the game's platform chooses it (the
+// platform object sets SDL's hints and starts its video).
+int RunPresentOnly(int windowed, int frames) {
+    platform::SdlPlatform hints;
+    const int w = windowed ? 360 : 640, h = 480;
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool opengl = !driver || std::string(driver).rfind("opengl", 0) == 0;
+    const Uint32 flags = (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) | (opengl ? SDL_WINDOW_OPENGL : 0);
+    SDL_Window* window =
+        SDL_CreateWindow("present only", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     SDL_Texture* texture =
-        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, 640, 480)
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h)
                  : nullptr;
     if (!texture) return 1;
-    SDL_RenderSetLogicalSize(renderer, 640, 480);
-    platform::Surface picture = platform::CreateSurface(640, 480, 16);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    SDL_RenderSetLogicalSize(renderer, w, h);
+    platform::Surface picture = platform::CreateSurface(w, h, windowed ? 32 : 16);
     std::vector<uint32_t> pixels;
     Share span;
     uint32_t deadline = platform::MonotonicMs();
@@ -127,44 +143,125 @@ int RunPresentOnly(int frames) {
         while (SDL_PollEvent(&e)) {
         }
         platform::FillSurface(picture, 0);
-        platform::ConvertToXrgb(picture, pixels);
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), 640 * 4);
+        if (windowed) {
+            SDL_UpdateTexture(texture, nullptr, picture.Pixels32.data(), w * 4);
+        } else {
+            platform::ConvertToXrgb(picture, pixels);
+            SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+        }
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
         deadline += FrameMs;
         platform::WaitUntilMs(deadline);
     }
-    std::printf("%.2f\n", span.Percent());
+    std::printf("%.2f %s\n", span.Percent(), info.name ? info.name : "?");
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
-    SDL_Quit();
     return 0;
 }
 
-double Measure(const char* mode, int frames) {
-    const benchutil::ChildRun run = benchutil::RunSelf({mode, std::to_string(frames)});
-    double percent = -1;
-    if (!run.Ok || std::sscanf(run.Out.c_str(), "%lf", &percent) != 1) return -1;
-    return percent;
+// The environment of a game without any sound device: no sound server, no sound card, no SDL audio.
+void NoSound(const std::string& dir) {
+    const std::string alsa = dir + "/alsa.conf";
+    std::ofstream{alsa};
+    setenv("PULSE_SERVER", ("unix:" + dir + "/no-pulse").c_str(), 1);
+    setenv("PIPEWIRE_REMOTE", (dir + "/no-pipewire").c_str(), 1);
+    setenv("ALSA_CONFIG_PATH", alsa.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+}
+
+struct Result {
+    double Percent = -1;
+    std::string Renderer;
+};
+
+Result Measure(const char* program, int windowed, int frames) {
+    const benchutil::ChildRun run =
+        benchutil::RunSelf({program, std::to_string(windowed), std::to_string(frames)});
+    Result r;
+    char name[64] = "";
+    if (!run.Ok || std::sscanf(run.Out.c_str(), "%lf %63s", &r.Percent, name) < 1) return Result{};
+    r.Renderer = name;
+    return r;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+double LoadAverage() {
+    double load[1] = {0};
+    getloadavg(load, 1);
+    return load[0];
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2 && std::strcmp(argv[1], "--game") == 0) return RunGame(std::atoi(argv[2]));
-    if (argc > 2 && std::strcmp(argv[1], "--present-only") == 0) return RunPresentOnly(std::atoi(argv[2]));
+    if (argc > 3 && std::strcmp(argv[1], "--game") == 0)
+        return RunGame(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc > 3 && std::strcmp(argv[1], "--present-only") == 0)
+        return RunPresentOnly(std::atoi(argv[2]), std::atoi(argv[3]));
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 6;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const int frames = seconds * 1000 / static_cast<int>(FrameMs);
-    const double bare = Measure("--present-only", frames);
-    const double game = Measure("--game", frames);
-    if (bare <= 0 || game < 0) {
-        std::printf("fullscreen_cpu_bench: a run failed (present only %.1f, game %.1f)\n", bare, game);
-        return 1;
+    char dirTemplate[] = "/tmp/fullscreen-bench-XXXXXX";
+    if (!mkdtemp(dirTemplate)) return 1;
+    const std::string dir = dirTemplate;
+    NoSound(dir);
+    const std::string silentPulse = getenv("PULSE_SERVER");
+    benchutil::SoundServer server;
+    const bool sound = server.Start(dir);
+    setenv("PULSE_SERVER", silentPulse.c_str(), 1);
+
+    struct Series {
+        const char* Name;
+        const char* Program;
+        int Windowed;
+        bool Sound;
+        std::vector<double> Percent;
+        std::string Renderer;
+    };
+    std::vector<Series> series = {
+        {"full screen, bare presenter", "--present-only", 0, false, {}, {}},
+        {"full screen, game in play",   "--game",         0, false, {}, {}},
+        {"window, bare presenter",      "--present-only", 1, false, {}, {}},
+        {"window, game in play",        "--game",         1, false, {}, {}},
+    };
+    if (sound) series.push_back({"full screen, game in play with sound", "--game", 0, true, {}, {}});
+    int failures = 0;
+    for (int r = 0; r < rounds; ++r) {
+        for (Series& s : series) {
+            if (s.Sound) {
+                server.Use();
+                setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+            }
+            const Result m = Measure(s.Program, s.Windowed, frames);
+            if (s.Sound) NoSound(dir);
+            if (m.Percent < 0) {
+                ++failures;
+                continue;
+            }
+            s.Percent.push_back(m.Percent);
+            if (!m.Renderer.empty()) s.Renderer = m.Renderer;
+        }
+        std::printf("round %d done, load average %.2f\n", r + 1, LoadAverage());
     }
+    std::filesystem::remove_all(dir);
+    for (const Series& s : series)
+        std::printf("fullscreen_cpu_bench: %-38s %5.1f %% of a core%s%s\n", s.Name, Median(s.Percent),
+                    s.Renderer.empty() ? "" : ", renderer ", s.Renderer.c_str());
+    const auto ratio = [&](size_t a, size_t b) {
+        return Median(series[a].Percent) / Median(series[b].Percent);
+    };
     std::printf(
-        "fullscreen_cpu_bench: %d frames each: game %.1f %% of a core, present only %.1f %%, ratio %.2f\n",
-        frames, game, bare, game / bare);
-    return 0;
+        "fullscreen_cpu_bench: median of %d rounds of %d frames: full screen ratio %.2f, window ratio "
+        "%.2f",
+        rounds, frames, ratio(1, 0), ratio(3, 2));
+    if (sound) std::printf(", with sound over silent %.2f", ratio(4, 1));
+    std::printf(" (load average %.2f)%s\n", LoadAverage(), sound ? "" : "; no sound server could be started");
+    return failures == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 // Usage: music_cpu_bench [seconds per round] [rounds] [song.mid] [player]   (player: another build's
 // warble-play, to compare)
 #include "../pacing/child_run.h"
+#include "../pacing/sound_server.h"
 
 #include <algorithm>
 #include <csignal>
@@ -35,25 +36,6 @@ double LoadAverage() {
     return load[0];
 }
 
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0;
-}
-
-pid_t Spawn(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return r == 0 ? pid : -1;
-}
-
 // User and system time of a running process (all its threads), in seconds.
 double ProcessCpuSeconds(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -75,29 +57,6 @@ double ProcessCpuSeconds(pid_t pid) {
     if (fields.size() < 13) return -1;
     return (std::stod(fields[11]) + std::stod(fields[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
-
-// A private sound server in dir, with one null sink; PULSE_SERVER names it for every child.
-struct SoundServer {
-    pid_t Pid = -1;
-    bool Start(const std::string& dir) {
-        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-        setenv("HOME", dir.c_str(), 1);
-        const std::string socket = dir + "/native";
-        Pid = Spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                     "--load=module-null-sink sink_name=bench",
-                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
-        if (Pid < 0) return false;
-        for (int i = 0; i < 100 && !Exists(socket); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
-        return Exists(socket);
-    }
-    ~SoundServer() {
-        if (Pid <= 0) return;
-        kill(Pid, SIGTERM);
-        waitpid(Pid, nullptr, 0);
-    }
-};
 
 // The synthesizer's own render of the song: CPU seconds per second of music, in percent.
 double RenderFloor(const std::string& song, const std::string& dir) {
@@ -123,7 +82,7 @@ double RenderFloor(const std::string& song, const std::string& dir) {
 
 // warble-play looping the song through the server: its CPU share between warm-up and the end.
 double PlayerShare(const std::string& player, const std::string& song, int seconds) {
-    const pid_t pid = Spawn({player, song, "--loop"});
+    const pid_t pid = benchutil::SpawnQuiet({player, song, "--loop"});
     if (pid < 0) return -1;
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const double cpu0 = ProcessCpuSeconds(pid);
@@ -150,10 +109,11 @@ int main(int argc, char** argv) {
     const std::string dir = dirTemplate;
     int status = 1;
     {
-        SoundServer server;
+        benchutil::SoundServer server;
         if (!server.Start(dir)) {
             std::printf("music_cpu_bench: no sound server could be started (is pulseaudio installed?)\n");
         } else {
+            server.Use();
             std::vector<double> floors, players;
             for (int r = 0; r < rounds; ++r) {
                 floors.push_back(RenderFloor(song, dir));
