@@ -4,11 +4,11 @@
 #include "game/items/items.h"
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
+#include "game/objects/template_ids.h"
 
 namespace md {
 
 namespace {
-constexpr int32_t SmallExplosion = 38;
 constexpr int32_t SmallExplosionDelay = 2;
 } // namespace
 
@@ -18,7 +18,7 @@ void CancelEnemyBullets(int32_t toItems) {
         if (toItems != 0)
             CreateItem(cx, cy);
         else
-            CreateBlast(cx, cy, SmallExplosion, bullet.Speed, bullet.Heading, SmallExplosionDelay);
+            CreateBlast(cx, cy, SmallExplosionTemplate, bullet.Speed, bullet.Heading, SmallExplosionDelay);
     }
     Pools.EnemyBulletList.clear();
 }

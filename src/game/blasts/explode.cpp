@@ -6,6 +6,7 @@
 #include "game/items/items.h"
 #include "game/objects/geometry.h"
 #include "game/objects/random.h"
+#include "game/objects/template_ids.h"
 #include "game/session/game_flow.h"
 #include "game/session/screen_effects.h"
 
@@ -15,10 +16,6 @@
 namespace md {
 
 namespace {
-
-constexpr int32_t Debris = 35;
-constexpr int32_t Spark = 36;
-constexpr int32_t LargeExplosion = 37;
 
 // Every random value is drawn into a named local before use, so the draws keep their written
 // order whatever order the compiler evaluates arguments in.
@@ -31,7 +28,7 @@ int32_t RandomDelay(float spread, int32_t base) {
 // A large explosion anywhere within 80 px of the centre, drifting slowly: four draws.
 void CloudExplosion(float x, float y, int32_t delay) {
     const float r1 = Rnd(), r2 = Rnd(), r3 = Rnd(), r4 = Rnd();
-    CreateBlast(x - 80 + 160 * r1, y - 80 + 160 * r2, LargeExplosion, 2 * r3, 360 * r4, delay);
+    CreateBlast(x - 80 + 160 * r1, y - 80 + 160 * r2, LargeExplosionTemplate, 2 * r3, 360 * r4, delay);
 }
 void CloudExplosions(float x, float y, int32_t count, int32_t delay) {
     for (int32_t i = 0; i < count; ++i) CloudExplosion(x, y, delay);
@@ -50,8 +47,8 @@ void DebrisPieces(float x, float y, int32_t count, const DebrisSpread& s) {
         const float r1 = Rnd(), r2 = Rnd(), r3 = Rnd(), r4 = Rnd();
         const float heading = 360 * r2;
         const int32_t life = static_cast<int32_t>(std::floor(s.LifeScale * r4)) + s.LifeBase;
-        CreateDebris(x + s.Distance * r1 * CosDeg(heading), y + s.Distance * r1 * SinDeg(heading), Debris,
-                     s.SpeedScale * r3 + s.SpeedBase, heading, life);
+        CreateDebris(x + s.Distance * r1 * CosDeg(heading), y + s.Distance * r1 * SinDeg(heading),
+                     DebrisTemplate, s.SpeedScale * r3 + s.SpeedBase, heading, life);
     }
 }
 
@@ -74,7 +71,8 @@ void ShakeAtLeast(int32_t frames) {
 void LargeDestruction(float x, float y) {
     CloudExplosions(x, y, 25, 2);
     const float h = 360 * Rnd();
-    for (int32_t a = 0; a <= 330; a += 30) CreateBlast(x, y, LargeExplosion, 3, h + static_cast<float>(a), 2);
+    for (int32_t a = 0; a <= 330; a += 30)
+        CreateBlast(x, y, LargeExplosionTemplate, 3, h + static_cast<float>(a), 2);
     DebrisPieces(x, y, 30, LargeDebris);
     DropItems(x, y, 15);
     PlayPairedEffect(SoundPair::B, x);
@@ -96,7 +94,7 @@ void RingBurst(float x, float y) {
     for (int32_t a = 0; a <= 350; a += 10)
         for (int32_t k = 0; k <= 1; ++k) {
             const int32_t delay = RandomDelay(3, 3);
-            CreateBlast(x, y, LargeExplosion, 4 + 0.5f * static_cast<float>(k),
+            CreateBlast(x, y, LargeExplosionTemplate, 4 + 0.5f * static_cast<float>(k),
                         h + static_cast<float>(a) + 5 * static_cast<float>(k), delay);
         }
     ShakeAtLeast(10);
@@ -106,7 +104,7 @@ void SmallRing(float x, float y) {
     const float h = 360 * Rnd();
     for (int32_t a = 0; a <= 330; a += 30) {
         const int32_t delay = RandomDelay(4, 3);
-        CreateBlast(x, y, LargeExplosion, 4, h + static_cast<float>(a), delay);
+        CreateBlast(x, y, LargeExplosionTemplate, 4, h + static_cast<float>(a), delay);
     }
     ShakeAtLeast(10);
 }
@@ -119,8 +117,8 @@ void BossDestruction(float x, float y) {
             const float fc = static_cast<float>(c);
             for (const float d : {20.0f, 60.0f, 100.0f}) {
                 const int32_t delay = RandomDelay(3, 3);
-                CreateBlast(x + d * CosDeg(fa), y + d * SinDeg(fa), LargeExplosion, 2 * fc + 4, fa + 20 * fc,
-                            delay);
+                CreateBlast(x + d * CosDeg(fa), y + d * SinDeg(fa), LargeExplosionTemplate, 2 * fc + 4,
+                            fa + 20 * fc, delay);
             }
         }
     }
@@ -141,8 +139,8 @@ void RandomRing(float x, float y, int32_t templateId, int32_t step, float speedS
 }
 
 void ShipLost(float x, float y) {
-    RandomRing(x, y, LargeExplosion, 18, 5, 1);
-    RandomRing(x, y, Spark, 12, 6, 3);
+    RandomRing(x, y, LargeExplosionTemplate, 18, 5, 1);
+    RandomRing(x, y, SparkTemplate, 12, 6, 3);
     ScreenEffects.ScreenFlash = True16;
     ShakeAtLeast(20);
     PlaySoundEffect(7, x);
@@ -151,7 +149,8 @@ void ShipLost(float x, float y) {
 void OptionLost(float x, float y) {
     for (const float speed : {2.0f, 2.5f}) {
         const float h = 360 * Rnd();
-        for (int32_t a = 0; a <= 342; a += 18) CreateBlast(x, y, Spark, speed, h + static_cast<float>(a), 2);
+        for (int32_t a = 0; a <= 342; a += 18)
+            CreateBlast(x, y, SparkTemplate, speed, h + static_cast<float>(a), 2);
     }
 }
 

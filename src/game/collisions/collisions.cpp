@@ -9,6 +9,7 @@
 #include "game/objects/moves.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
+#include "game/objects/template_ids.h"
 #include "game/player/bomb.h"
 #include "game/player/player_ship.h"
 #include "game/player/player_shots.h"
@@ -30,10 +31,10 @@ constexpr int32_t ItemSound = 1, GrazeSound = 3, PlayerBlastSound = 7;
 constexpr float CollectRange2 = 256, AttractRange2 = 9216; // 16 and 96 px, squared
 constexpr int32_t ItemScore = 200, ItemRateStep = 5, MaxScoreRate = 10000, MinScoreRate = 100;
 constexpr int32_t ItemPointsPerBomb = 1500, MaxBombStock = 9;
-constexpr int32_t HitBlastTemplate = 38, NonFlashingTemplates = 4;
+constexpr int32_t NonFlashingTemplates = 4;
 constexpr int32_t Destroyed = -9999999; // HitPoints of an enemy whose destruction has been scored
 constexpr int32_t GrazeRange = 28;
-constexpr int32_t HomingTemplate = 26, HomingDamage = 2;
+constexpr int32_t HomingDamage = 2;
 constexpr int32_t AbsorbShake = 20;
 constexpr int32_t PlayerPartsExploding[3] = {2, 1, 0};
 
@@ -97,7 +98,7 @@ void ShowHit(const CharacterRecord& s) {
     const float sL = s.X + static_cast<float>(s.HitLeft), sT = s.Y + static_cast<float>(s.HitTop);
     const float r1 = Rnd(), r2 = Rnd(), r3 = Rnd();
     CreateBlast(sL + static_cast<float>(s.HitWidth) / 2 + 10 - 20 * r1,
-                sT + static_cast<float>(s.HitHeight) / 2 + 10 - 20 * r2, HitBlastTemplate, 1,
+                sT + static_cast<float>(s.HitHeight) / 2 + 10 - 20 * r2, SmallExplosionTemplate, 1,
                 s.Heading + 5 - 10 * r3, 0);
 }
 
@@ -169,7 +170,8 @@ void Graze() {
         for (int k = 0; k < 2; ++k) {
             const float r = Rnd();
             const float r2 = Rnd();
-            CreatePlayerShot(px, py, HomingTemplate, ShotHoming, 15 + 3 * r, a - 20 + 40 * r2, HomingDamage);
+            CreatePlayerShot(px, py, HomingShotTemplate, ShotHoming, 15 + 3 * r, a - 20 + 40 * r2,
+                             HomingDamage);
         }
     }
     if (p.GrazeCount > 0) {

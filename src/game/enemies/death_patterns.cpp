@@ -10,6 +10,7 @@
 #include "game/objects/pattern_records.h"
 #include "game/objects/random.h"
 #include "game/objects/rounding.h"
+#include "game/objects/template_ids.h"
 #include "game/session/player_state.h"
 #include "game/session/screen_effects.h"
 
@@ -19,8 +20,6 @@ namespace md {
 
 namespace {
 
-constexpr int32_t LargeCloud = 37, SmallCloud = 36, DebrisPiece = 35;
-
 // A piece of debris within radius of (cx, cy) flying outwards: distance, angle, speed and life are
 // drawn in that order.
 void Debris(float cx, float cy, float radius, float speedRange) {
@@ -28,7 +27,7 @@ void Debris(float cx, float cy, float radius, float speedRange) {
     const float a = Rnd() * 360;
     const float speed = 3 + Rnd() * speedRange;
     const int32_t life = IntFloor(Rnd() * 30) + 30;
-    CreateDebris(cx + r * CosDeg(a), cy + r * SinDeg(a), DebrisPiece, speed, a, life);
+    CreateDebris(cx + r * CosDeg(a), cy + r * SinDeg(a), DebrisTemplate, speed, a, life);
 }
 
 // An item at (cx, cy) + (Rnd x 2 half - half, Rnd x 2 half - half).
@@ -59,14 +58,14 @@ void LargerExplosion(ShipRecord& s, const LargerDeath& d) {
     for (int32_t k = 0; k < d.RingCount; ++k) {
         const float a = step * static_cast<float>(k);
         const float r = Rnd() * 128 - 44;
-        CreateBlast(cx + r * CosDeg(a), cy + r * SinDeg(a), LargeCloud, 2, a, d.RingDelay);
+        CreateBlast(cx + r * CosDeg(a), cy + r * SinDeg(a), LargeExplosionTemplate, 2, a, d.RingDelay);
     }
     for (int32_t k = 0; k < d.CloudCount; ++k) {
         const float speed = 5 + 2 * Rnd();
         const float heading = Rnd() * 360;
         const float dx = Rnd() * 128 - 64;
         const float dy = Rnd() * 128 - 64;
-        CreateBlast(cx + dx, cy + dy, SmallCloud, speed, heading, d.CloudDelay);
+        CreateBlast(cx + dx, cy + dy, SparkTemplate, speed, heading, d.CloudDelay);
     }
     for (int32_t k = 0; k < d.ItemCount; ++k) ScatteredItem(cx, cy, d.ItemHalf);
     PlayPairedEffect(SoundPair::B, cx);
@@ -85,14 +84,14 @@ void Burst(ShipRecord& s) {
     for (int32_t k = 0; k < 6; ++k) {
         const float a = 60.0f * static_cast<float>(k);
         const float r = Rnd() * 160 - 60;
-        CreateBlast(px + r * CosDeg(a), py + r * SinDeg(a), LargeCloud, 3, a, 2);
+        CreateBlast(px + r * CosDeg(a), py + r * SinDeg(a), LargeExplosionTemplate, 3, a, 2);
     }
     for (int32_t k = 0; k < 5; ++k) {
         const float speed = 8 + Rnd() * 4;
         const float heading = Rnd() * 360;
         const float dx = Rnd() * 160 - 80;
         const float dy = Rnd() * 160 - 80;
-        CreateBlast(px + dx, py + dy, SmallCloud, speed, heading, 3);
+        CreateBlast(px + dx, py + dy, SparkTemplate, speed, heading, 3);
     }
     for (int32_t k = 0; k < 7; ++k) ScatteredItem(px, py, 48);
     PlayPairedEffect(SoundPair::B, px);
@@ -119,8 +118,8 @@ void FinalBlast(ShipRecord& s) {
             const float speed = static_cast<float>(3 * n + 6);
             for (const Ring& ring : Rings) {
                 const int32_t delay = IntFloor(Rnd() * 3);
-                CreateBlast(cx + ring.Radius * CosDeg(a), cy + ring.Radius * SinDeg(a), LargeCloud, speed,
-                            a + ring.Twist * static_cast<float>(n), delay);
+                CreateBlast(cx + ring.Radius * CosDeg(a), cy + ring.Radius * SinDeg(a),
+                            LargeExplosionTemplate, speed, a + ring.Twist * static_cast<float>(n), delay);
             }
             RaiseFireHold();
             ScreenEffects.ShakeCounter = std::max(ScreenEffects.ShakeCounter, 20);
@@ -135,12 +134,12 @@ void FinalBlast(ShipRecord& s) {
 void DeathSmall(ShipRecord& s) {
     s.Dead = True16;
     const float cx = CenterX(s), cy = CenterY(s);
-    CreateBlast(cx, cy, LargeCloud, 1, Rnd() * 360, 0);
+    CreateBlast(cx, cy, LargeExplosionTemplate, 1, Rnd() * 360, 0);
     for (int32_t k = 0; k < 5; ++k) {
         const float heading = Rnd() * 360;
         const float dx = 40 - Rnd() * 80;
         const float dy = 40 - Rnd() * 80;
-        CreateBlast(cx + dx, cy + dy, SmallCloud, 1, heading, 1);
+        CreateBlast(cx + dx, cy + dy, SparkTemplate, 1, heading, 1);
     }
     PlayPairedEffect(SoundPair::A, cx);
 }
@@ -148,15 +147,15 @@ void DeathSmall(ShipRecord& s) {
 void DeathMedium(ShipRecord& s) {
     s.Dead = True16;
     const float cx = CenterX(s), cy = CenterY(s);
-    CreateBlast(cx, cy, LargeCloud, 1, Rnd() * 360, 2);
+    CreateBlast(cx, cy, LargeExplosionTemplate, 1, Rnd() * 360, 2);
     for (int32_t k = 0; k < 8; ++k) {
         const float speed = 2 + Rnd() * 8;
         const float heading = Rnd() * 360 + static_cast<float>(k);
-        CreateBlast(cx, cy, SmallCloud, speed, heading, 1);
+        CreateBlast(cx, cy, SparkTemplate, speed, heading, 1);
     }
     const float base = Rnd() * 360;
     for (int32_t k = 1; k <= 6; ++k)
-        CreateBlast(cx, cy, SmallCloud, static_cast<float>(2 * k), base + static_cast<float>(10 * (k - 1)),
+        CreateBlast(cx, cy, SparkTemplate, static_cast<float>(2 * k), base + static_cast<float>(10 * (k - 1)),
                     1);
     CreateItem(cx + 5, cy);
     CreateItem(cx - 5, cy);

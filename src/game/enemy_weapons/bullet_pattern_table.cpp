@@ -3,6 +3,7 @@
 #include "game/audio/sound_effects.h"
 #include "game/blasts/blasts.h"
 #include "game/objects/geometry.h"
+#include "game/objects/template_ids.h"
 #include "game/session/game_flow.h"
 
 #include <array>
@@ -95,8 +96,6 @@ constexpr std::array<int16_t, LastPattern + 1> RowOfPattern = [] {
     return rows;
 }();
 
-constexpr int32_t MuzzleFlash = 36;
-
 } // namespace
 
 void FireBulletPattern(int32_t pattern, float x, float y) {
@@ -113,7 +112,7 @@ void FireBulletPattern(int32_t pattern, float x, float y) {
                         GameFlow.Lap};
     p.Fire(f);
     if (p.When == EffectsOn::FirstShot && f.N != 1) return;
-    if (p.Flash == Muzzle::Flash) CreateFlash(x, y, MuzzleFlash, 0, 0);
+    if (p.Flash == Muzzle::Flash) CreateFlash(x, y, SparkTemplate, 0, 0);
     if (p.Sound != 0) PlaySoundEffect(p.Sound, p.SoundX == AtGun ? x : p.SoundX);
 }
 

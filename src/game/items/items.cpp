@@ -5,6 +5,7 @@
 #include "game/objects/motion.h"
 #include "game/objects/pools.h"
 #include "game/objects/random.h"
+#include "game/objects/template_ids.h"
 #include "game/session/player_state.h"
 
 #include <algorithm>
@@ -15,15 +16,14 @@ namespace md {
 ItemState Items;
 
 namespace {
-constexpr int32_t StarTemplate = 34;
 constexpr float AttractedSpeed = 12;
 constexpr float FallGrowth = 1.05f, MaxFall = 9;
 } // namespace
 
 void BuildItemPrototype() {
     CharacterRecord p{};
-    BindTemplate(p, StarTemplate);
-    p.FrameDelay = Templates.CharacterTemplates[StarTemplate].FrameDelay;
+    BindTemplate(p, ItemStarTemplate);
+    p.FrameDelay = Templates.CharacterTemplates[ItemStarTemplate].FrameDelay;
     Items.ItemPrototype = p;
 }
 

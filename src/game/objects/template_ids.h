@@ -14,6 +14,19 @@ inline constexpr int32_t BossRightArmTemplate = 19;
 inline constexpr int32_t LargeShipLeftPartTemplate = 20;
 inline constexpr int32_t LargeShipRightPartTemplate = 21;
 
+// The player's shots.
+inline constexpr int32_t ShipShotTemplate = 24;
+inline constexpr int32_t OptionShotTemplate = 25;
+inline constexpr int32_t HomingShotTemplate = 26; // homing shots of the graze and the bomb ring
+inline constexpr int32_t PointBlankShotTemplate = 39;
+
+// The item star (also the menu cursor) and the effects.
+inline constexpr int32_t ItemStarTemplate = 34;
+inline constexpr int32_t DebrisTemplate = 35;
+inline constexpr int32_t SparkTemplate = 36; // muzzle flash, bomb spark, small cloud
+inline constexpr int32_t LargeExplosionTemplate = 37;
+inline constexpr int32_t SmallExplosionTemplate = 38;
+
 // Enemy bullets: three sizes in two looks, and the needle whose frame follows its heading.
 inline constexpr int32_t BulletSmall = 27;     // 12 x 12, radius 5
 inline constexpr int32_t BulletMedium = 28;    // 16 x 16, radius 7

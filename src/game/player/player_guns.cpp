@@ -4,6 +4,7 @@
 #include "game/bool16.h"
 #include "game/objects/geometry.h"
 #include "game/objects/pools.h"
+#include "game/objects/template_ids.h"
 #include "game/player/player_ship.h"
 #include "game/player/player_shots.h"
 #include "game/session/player_state.h"
@@ -31,13 +32,13 @@ struct ShotRow {
 
 // clang-format off
 constexpr ShotRow ShipShots[2] = {
-    // template  dy    behaviour        speed  heading  damage
-    {  24,       -40,  ShotStraight,    32,    270,     3 },
-    {  39,       -20,  ShotPointBlank,   0,      0,     2 },
+    // template               dy    behaviour        speed  heading  damage
+    {ShipShotTemplate,        -40,  ShotStraight,    32,    270,     3 },
+    {PointBlankShotTemplate,  -20,  ShotPointBlank,   0,      0,     2 },
 };
 constexpr ShotRow OptionShots[2] = {
-    {  25,       -30,  ShotStraight,    32,    270,     2 }, // heading 264 / 276 while spread
-    {  39,       -10,  ShotPointBlank,   0,      0,     1 },
+    {OptionShotTemplate,      -30,  ShotStraight,    32,    270,     2 }, // heading 264 / 276 while spread
+    {PointBlankShotTemplate,  -10,  ShotPointBlank,   0,      0,     1 },
 };
 // clang-format on
 
@@ -51,8 +52,8 @@ float OptionHeading() {
 
 void FireBombRing(float x, float y) {
     for (int32_t h = 0; h <= 352; h += 8) {
-        CreatePlayerShot(x, y, 26, ShotStraight, 60, static_cast<float>(h), 0);
-        CreatePlayerShot(x, y, 26, ShotStraight, 65, static_cast<float>(h + 4), 0);
+        CreatePlayerShot(x, y, HomingShotTemplate, ShotStraight, 60, static_cast<float>(h), 0);
+        CreatePlayerShot(x, y, HomingShotTemplate, ShotStraight, 65, static_cast<float>(h + 4), 0);
     }
 }
 

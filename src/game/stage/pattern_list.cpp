@@ -7,6 +7,7 @@
 #include "game/objects/moves.h"
 #include "game/objects/pools.h"
 #include "game/objects/rounding.h"
+#include "game/objects/template_ids.h"
 #include "game/stage/spawner_rules.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ void RunBulletCancel(PatternRecord& r) {
         const float dx = bx - r.P[0], dy = by - r.P[1];
         const float radius = r.P[2] + static_cast<float>(b.HitRadius);
         if (!(radius * radius > dx * dx + dy * dy)) continue;
-        CreateBlast(bx, by, 38, b.Speed, b.Heading, 1);
+        CreateBlast(bx, by, SmallExplosionTemplate, b.Speed, b.Heading, 1);
         b.Dead = True16;
         CreateItem(bx, by);
     }
