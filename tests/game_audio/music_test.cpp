@@ -1,4 +1,5 @@
 #include "game/audio/music.h"
+#include "game/audio/quiet_audio.h"
 #include "game/bool16.h"
 #include "game/persistence/settings.h"
 #include "platform/files.h"
@@ -107,6 +108,54 @@ TEST(Music, StopAndFadeOutCallTheLibraryOnlyWhileASongPlays) {
                     : std::vector<std::string>{"IsPlay", "IsPlay"};
         EXPECT_EQ(calls, expected) << "playing " << playing;
     }
+}
+
+// A replay seek moves the song by the frames' time in its own beats, looped over its length; a
+// song it cannot count in, no song, the music off or a quiet scope: no move.
+TEST(Music, MoveMusicToCountsTheTimeInTheSongsBeatsAndLoopsIt) {
+    ProgramFolder folder("move", false);
+    static int32_t division, tempo;
+    struct Case {
+        const char* Why;
+        int32_t Ms, Division, Tempo, Playing, Volume;
+        bool Quiet;
+        std::vector<std::string> Calls;
+    };
+    const Case cases[] = {
+        {"15 s at 150 beats of 480 ticks",  15000,  480,    150, 1, 3, false, {"IsPlay", "SetPlayCount 18000"}},
+        {"past the end: looped",            200000, 480,    150, 1, 3, false, {"IsPlay", "SetPlayCount 40000"}},
+        {"time code division: not counted", 15000,  0xE728, 150, 1, 3, false, {"IsPlay"}                      },
+        {"no tempo",                        15000,  480,    0,   1, 3, false, {"IsPlay"}                      },
+        {"no song playing",                 15000,  480,    150, 0, 3, false, {"IsPlay"}                      },
+        {"music off",                       15000,  480,    150, 1, 0, false, {}                              },
+        {"quiet",                           15000,  480,    150, 1, 3, true,  {}                              },
+    };
+    for (const Case& c : cases) {
+        md::MusicExports e = RecordingExports();
+        e.MTSetPlayCount = [](int32_t t) { return calls.push_back("SetPlayCount " + std::to_string(t)), 0; };
+        e.MTGetLength = [] { return int32_t{100000}; };
+        e.MTGetTempo = [] { return tempo; };
+        e.MTGetHeader = [](void* h) {
+            auto* b = static_cast<uint8_t*>(h);
+            b[8] = static_cast<uint8_t>(division & 0xFF);
+            b[9] = static_cast<uint8_t>(division >> 8);
+            return h;
+        };
+        md::UseMusicExportsForTests(e);
+        division = c.Division, tempo = c.Tempo, fakePlaying = c.Playing;
+        md::Settings.BgmVolume = c.Volume;
+        calls.clear();
+        if (c.Quiet) {
+            const md::QuietAudio quiet;
+            md::MoveMusicTo(c.Ms);
+            md::PlayStageMusic("stg01", md::True16);
+            md::StopMusic();
+        } else {
+            md::MoveMusicTo(c.Ms);
+        }
+        EXPECT_EQ(calls, c.Calls) << c.Why;
+    }
+    md::Settings = md::SettingsState{};
 }
 
 TEST(Music, TheRealLibraryPlaysAndStopsTheStageSong) {
