@@ -330,3 +330,21 @@ TEST_F(ReplaySeek, AtTheRecordingsEndThePauseScreenTakesOver) {
 }
 
 } // namespace
+
+namespace {
+
+// A live stage begun after two misses: its digests count them, its file does not hold them, and
+// md-sim's verify and seek still find the state it was played in.
+TEST_F(ReplaySeek, AStageBegunAfterMissesVerifiesAndSeeks) {
+    plat.Clock = 4242;
+    Player.MissCount = 2;
+    BeginGame(PlaybackLive, -1, 1, 0);
+    Hold(static_cast<uint8_t>(Settings.KeyShot1));
+    for (int f = 0; f < 700; ++f) ASSERT_TRUE(RunGameFrame());
+    SaveStageReplay(0, 1);
+    const fs::path temp = ReplayFolder() / "Temp";
+    EXPECT_EQ(RunSim("--verify " + temp.string()), 0);
+    EXPECT_EQ(RunSim("--verify " + temp.string() + " --seek 650"), 0);
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 
 #include "game/audio/music.h"
 #include "game/flow/game_driver.h"
+#include "game/flow/replay_seek.h"
 #include "game/flow/stage_recording.h"
 #include "game/persistence/ranking.h"
 #include "game/persistence/replay_files.h"
@@ -11,6 +12,7 @@
 #include "game/runtime/pacing.h"
 #include "game/session/game_state.h"
 #include "game/session/hooks.h"
+#include "game/session/player_state.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 
@@ -52,6 +54,7 @@ StageCheck CheckStage(const SimOptions& o, int32_t startStage, int32_t lap, int3
 
     auto plat = std::make_unique<platform::HeadlessPlatform>();
     SetUpStoredStage(o, *plat, startStage, lap, stage);
+    Player.MissCount = RecordedStartMissCount(); // a stage after misses counts them from its start
     InitStage();
     Pacing.SlowdownEnabled = True16;
 

@@ -132,34 +132,52 @@ void ResumeStageMusic() {
     MoveMusicTo(ReplayFiles.StageFrames * MsPerFrame);
 }
 
+// While it lives: the screens' hooks only note a frame that would open one, nothing is drawn and
+// nothing sounds.
+class HeadlessPass {
+  public:
+    HeadlessPass() : hooks_(GameHooks), noDrawing_(Simulator.SimNoDrawing) {
+        GameHooks.PauseLoop = NoteScreen;
+        GameHooks.GameOverLoop = NoteScreen;
+        GameHooks.ReplayNextStage = NoteScreen;
+        GameHooks.ReplayPrevStage = NoteScreen;
+        GameHooks.NameEntryLoop = NoteScreen;
+        GameHooks.TakeOverReplay = NoteScreen;
+        Simulator.SimNoDrawing = True16;
+    }
+    ~HeadlessPass() {
+        Simulator.SimNoDrawing = noDrawing_;
+        GameHooks = hooks_;
+    }
+    HeadlessPass(const HeadlessPass&) = delete;
+    HeadlessPass& operator=(const HeadlessPass&) = delete;
+
+  private:
+    GameHookTable hooks_;
+    int16_t noDrawing_;
+    QuietAudio quiet_;
+};
+
 } // namespace
 
 SeekResult SeekReplayStage(int32_t targetFrame) {
-    const GameHookTable hooks = GameHooks;
-    const int16_t noDrawing = Simulator.SimNoDrawing;
     const int32_t lap = GameFlow.Lap, stage = GameFlow.StageIndex;
-    GameHooks.PauseLoop = NoteScreen;
-    GameHooks.GameOverLoop = NoteScreen;
-    GameHooks.ReplayNextStage = NoteScreen;
-    GameHooks.ReplayPrevStage = NoteScreen;
-    GameHooks.NameEntryLoop = NoteScreen;
-    Simulator.SimNoDrawing = True16;
-    SeekResult result;
-    {
-        const QuietAudio quiet;
-        const int32_t target = std::max(targetFrame, 0);
-        const int32_t misses = StartMissCount(lap, stage);
-        const Pass first = PlayStageTo(target, lap, stage, misses);
-        result = first.Result;
-        if (first.LeftAt > 0 && result.End != SeekEnd::Differs) {
-            // Again to the frame before, so that the playback plays the frame that leaves.
-            result = PlayStageTo(first.LeftAt - 1, lap, stage, misses).Result;
-            if (result.End == SeekEnd::Reached) result.End = SeekEnd::RecordingEnd;
-        }
+    const HeadlessPass pass;
+    const int32_t target = std::max(targetFrame, 0);
+    const int32_t misses = StartMissCount(lap, stage);
+    const Pass first = PlayStageTo(target, lap, stage, misses);
+    SeekResult result = first.Result;
+    if (first.LeftAt > 0 && result.End != SeekEnd::Differs) {
+        // Again to the frame before, so that the playback plays the frame that leaves.
+        result = PlayStageTo(first.LeftAt - 1, lap, stage, misses).Result;
+        if (result.End == SeekEnd::Reached) result.End = SeekEnd::RecordingEnd;
     }
-    Simulator.SimNoDrawing = noDrawing;
-    GameHooks = hooks;
     return result;
+}
+
+int32_t RecordedStartMissCount() {
+    const HeadlessPass pass;
+    return StartMissCount(GameFlow.Lap, GameFlow.StageIndex);
 }
 
 void SeekOnRequest() {

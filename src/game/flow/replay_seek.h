@@ -26,6 +26,12 @@ struct SeekResult {
 // hooks are never called: the frame that would open one is not played.
 SeekResult SeekReplayStage(int32_t targetFrame);
 
+// The miss count the replayed stage (Lap, StageIndex) began with in the recorded game. No stage
+// file holds it, but its digests count it: the playback's own start value when the stage's first
+// digest agrees, else the first of 0..40 that does. The stage is left begun afresh or played a
+// little; begin it again before playing it back.
+int32_t RecordedStartMissCount();
+
 inline constexpr int32_t SeekStepFrames = 400; // 10 seconds at 40 frames a second
 inline constexpr int32_t BossArrivalFrame = 7000;
 inline constexpr int32_t MsPerFrame = 25;
