@@ -3,6 +3,7 @@
 #include "platform/pixel_rows.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -193,6 +194,24 @@ void ConvertColumnsToXrgb(const Surface& src, ColumnBand band, std::vector<uint3
             std::memcpy(out.data() + to, src.Pixels32.data() + from, static_cast<size_t>(w) * 4);
         else
             ConvertRow565(src.Pixels16.data() + from, out.data() + to, w);
+    }
+}
+
+void DoubleColumnsToXrgb(const Surface& src, ColumnBand band, uint32_t* out, int outPitch) {
+    const int left = std::clamp(band.Left, 0, src.Width), right = std::clamp(band.Right, left, src.Width);
+    const int w = right - left;
+    if (w == 0) return;
+    std::vector<uint32_t> converted(src.BitsPerPixel == 32 ? 0 : static_cast<size_t>(w));
+    for (int y = 0; y < src.Height; ++y) {
+        const size_t from = static_cast<size_t>(y) * src.Width + left;
+        const uint32_t* row = converted.data();
+        if (src.BitsPerPixel == 32)
+            row = src.Pixels32.data() + from;
+        else
+            ConvertRow565(src.Pixels16.data() + from, converted.data(), w);
+        uint32_t* top = out + static_cast<ptrdiff_t>(2 * y) * outPitch;
+        DoubleRow(top, row, w);
+        std::memcpy(top + outPitch, top, static_cast<size_t>(w) * 8);
     }
 }
 

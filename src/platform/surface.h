@@ -59,5 +59,8 @@ struct ColumnBand {
 void ConvertToXrgb(const Surface& src, std::vector<uint32_t>& out);
 // The same for the columns of band only (clipped to the surface): rows of band's width.
 void ConvertColumnsToXrgb(const Surface& src, ColumnBand band, std::vector<uint32_t>& out);
+// The same at twice the size (each pixel a 2 x 2 block): rows of twice band's width, outPitch pixels
+// apart, into out, which must hold 2 x src.Height such rows.
+void DoubleColumnsToXrgb(const Surface& src, ColumnBand band, uint32_t* out, int outPitch);
 
 } // namespace platform

@@ -107,6 +107,41 @@ TEST(Surface, ConversionToXrgbMatchesTheColourOfEveryPixelAndBand) {
     }
 }
 
+// The doubled band is sharp and shows the same picture: every 2 x 2 block of the output is the
+// converted pixel under it, at both depths and for bands clipped at either edge, and the output's
+// pitch beyond the doubled rows is left alone.
+TEST(Surface, DoubledBandIsTheConvertedBandInUniformTwoByTwoBlocks) {
+    constexpr uint32_t Untouched = 0xDEADBEEFu;
+    for (int bpp : {16, 32}) {
+        Surface s = platform::CreateSurface(37, 9, bpp);
+        for (int y = 0; y < s.Height; ++y)
+            for (int x = 0; x < s.Width; ++x)
+                platform::PutPixel(
+                    s, x, y, static_cast<uint32_t>((y * 37 + x + 1) * 2654435761u) >> (bpp == 16 ? 16 : 8));
+        for (const platform::ColumnBand band : {
+                 platform::ColumnBand{0,  37},
+                 platform::ColumnBand{5,  18},
+                 platform::ColumnBand{-3, 4 },
+                 platform::ColumnBand{30, 50}
+        }) {
+            std::vector<uint32_t> converted;
+            platform::ConvertColumnsToXrgb(s, band, converted);
+            const int w = static_cast<int>(converted.size()) / s.Height, pitch = 2 * w + 3;
+            std::vector<uint32_t> out(static_cast<size_t>(pitch) * 2 * s.Height, Untouched);
+            platform::DoubleColumnsToXrgb(s, band, out.data(), pitch);
+            for (int y = 0; y < 2 * s.Height; ++y) {
+                for (int x = 0; x < pitch; ++x) {
+                    const uint32_t got = out[static_cast<size_t>(y * pitch + x)];
+                    const uint32_t want =
+                        x < 2 * w ? converted[static_cast<size_t>(y / 2 * w + x / 2)] : Untouched;
+                    ASSERT_EQ(got, want)
+                        << bpp << " bpp, band " << band.Left << ".." << band.Right << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 // Fills of byte-wise uniform values (black, white) and of any other value, whole rows or parts of
 // them, at both depths, touch exactly their rectangle.
 TEST(Surface, FillsWriteTheirRectangleOnly) {

@@ -324,10 +324,10 @@ void SdlPlatform::OpenDisplay(DisplayMode mode) {
 }
 
 void SdlPlatform::CloseDisplay() {
-    for (SDL_Texture* t : {texture_, enlarged_})
+    for (SDL_Texture* t : {texture_, enlarged_, doubled_})
         if (t) SDL_DestroyTexture(t);
-    texture_ = enlarged_ = nullptr;
-    textureW_ = textureH_ = enlargedScale_ = 0;
+    texture_ = enlarged_ = doubled_ = nullptr;
+    textureW_ = textureH_ = enlargedScale_ = doubledW_ = doubledH_ = 0;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
@@ -361,15 +361,60 @@ bool SdlPlatform::EnlargedTexture(int scale) {
     return true;
 }
 
+// The streaming texture of the picture at twice its size. Only the band drawn from is written.
+void SdlPlatform::DoubledTexture(int width, int height) {
+    if (doubled_ && doubledW_ == 2 * width && doubledH_ == 2 * height) return;
+    if (doubled_) SDL_DestroyTexture(doubled_);
+    doubled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, 2 * width,
+                                 2 * height);
+    if (!doubled_) Fatal(std::string("cannot create the display texture: ") + SDL_GetError());
+    doubledW_ = 2 * width;
+    doubledH_ = 2 * height;
+}
+
+// Sharp at twice the size: the band is doubled straight into the texture's own pixels, so the
+// renderer copies without scaling, and only the letterbox around the picture is cleared.
+void SdlPlatform::PresentDoubled(const Surface& frame, ColumnBand lit, const ScalePlan& plan) {
+    DoubledTexture(frame.Width, frame.Height);
+    const int litW = lit.Right - lit.Left, h = frame.Height;
+    const SDL_Rect src{2 * lit.Left, 0, 2 * litW, 2 * h};
+    const SDL_Rect dst{plan.Left + 2 * lit.Left, plan.Top, 2 * litW, 2 * h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    const bool drawn = litW > 0 && SDL_LockTexture(doubled_, &src, &pixels, &pitch) == 0;
+    if (drawn) {
+        DoubleColumnsToXrgb(frame, lit, static_cast<uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(doubled_);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (!drawn) {
+        SDL_RenderClear(renderer_);
+    } else {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        const SDL_Rect around[] = {
+            {0,             0,             outW,                 dst.y               },
+            {0,             dst.y + dst.h, outW,                 outH - dst.y - dst.h},
+            {0,             dst.y,         dst.x,                dst.h               },
+            {dst.x + dst.w, dst.y,         outW - dst.x - dst.w, dst.h               },
+        };
+        for (const SDL_Rect& r : around)
+            if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+        SDL_RenderCopy(renderer_, doubled_, &src, &dst);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
 void SdlPlatform::Present(const Surface& frame, ColumnBand lit) {
     if (!renderer_ || frame.Empty()) return;
-    PictureTexture(frame.Width, frame.Height);
     const int w = frame.Width, h = frame.Height;
     lit.Left = std::clamp(lit.Left, 0, w);
     lit.Right = std::clamp(lit.Right, lit.Left, w);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const ScalePlan plan = ChooseScale(outW, outH, w, h);
+    if (plan.Scale == 2 && !plan.Smooth) return PresentDoubled(frame, lit, plan);
+    PictureTexture(frame.Width, frame.Height);
     const bool twoSteps = plan.Smooth && EnlargedTexture(plan.Scale);
     // The smoothing reads a column beyond each side of the band, so those (black) go up too.
     const ColumnBand sent =

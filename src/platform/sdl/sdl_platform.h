@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/scaling.h"
 
 #include <SDL2/SDL.h>
 
@@ -54,6 +55,8 @@ class SdlPlatform : public Platform {
     void RealiseWindow(bool fullScreen);
     void PictureTexture(int width, int height);
     bool EnlargedTexture(int scale);
+    void DoubledTexture(int width, int height);
+    void PresentDoubled(const Surface& frame, ColumnBand lit, const ScalePlan& plan);
 
     // The window asked for; the SDL window exists once its state is first set.
     bool created_ = false;
@@ -66,6 +69,8 @@ class SdlPlatform : public Platform {
     int textureW_ = 0, textureH_ = 0;
     SDL_Texture* enlarged_ = nullptr; // the picture enlarged sharply, smoothed down from here
     int enlargedScale_ = 0;
+    SDL_Texture* doubled_ = nullptr; // the picture at twice its size, doubled by our own loop
+    int doubledW_ = 0, doubledH_ = 0;
     SDL_Joystick* joystick_ = nullptr;
     DisplayMode mode_ = DisplayMode::Windowed;
     KeyboardBuffer keys_;
