@@ -25,61 +25,73 @@
 #include "game/shell/main_loop.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
 using namespace md;
 namespace fs = std::filesystem;
 
+// The pictures shot, 360 x 480 each, side by side in one image.
+class Sheet {
+  public:
+    explicit Sheet(int count) : count_(count) {
+        image_.Width = 360 * count;
+        image_.Height = 480;
+        image_.Pixels.assign(static_cast<size_t>(image_.Width) * 480, 0);
+    }
+    // The picture on the drawing surface goes into the next column.
+    void Shoot() {
+        std::vector<uint32_t> xrgb;
+        platform::ConvertToXrgb(Display.BackSurface, xrgb);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 360; ++x)
+                image_.Pixels[static_cast<size_t>(y) * image_.Width + 360 * shots_ + x] =
+                    xrgb[static_cast<size_t>(y) * 360 + x];
+        ++shots_;
+    }
+    void ExpectMatches(const char* file) const {
+        ASSERT_EQ(shots_, count_) << "pictures shot";
+        bmptest::ExpectMatchesGolden(image_, fs::path(MD_SCREENS_GOLDEN_DIR) / file);
+    }
+
+  private:
+    int count_;
+    int shots_ = 0;
+    DecodedImage image_;
+};
+
+// A stored game at a ranking position: its header and the stage file of its first stage, a stream
+// of `frames` frames without input.
+void StoreGame(int32_t position, const char* name, int32_t score, int32_t startStage, int32_t lap,
+               int32_t stage, int frames) {
+    RankingEntry e;
+    e.Name = name;
+    e.Score = score;
+    e.StartStage = startStage;
+    e.Lap = lap;
+    e.StageIndex = stage;
+    const fs::path folder = ReplayFolder() / PositionFolderName(position);
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / HeaderFileName(), EncodeReplayHeader(e, 77)));
+    StageRecording r;
+    r.Seed = 4242;
+    r.Lives = 2;
+    r.BombStock = 3;
+    r.Input.assign(static_cast<size_t>(frames), 0);
+    ASSERT_TRUE(WriteStageFile(folder / StageFileName(0, std::max(startStage, 0)), r));
+}
+
 class ScreensGolden : public screentest::DrawnScreenTest {
   protected:
-    DecodedImage sheet;
-    int shots = 0;
+    std::optional<Sheet> sheet;
 
     void SetUp() override {
         DrawnScreenTest::SetUp();
         ReseedRandom(-5000); // the stars of the title
     }
-    // A sheet of `count` pictures side by side.
-    void Sheet(int count) {
-        sheet.Width = 360 * count;
-        sheet.Height = 480;
-        sheet.Pixels.assign(static_cast<size_t>(sheet.Width) * 480, 0);
-    }
-    void Finish(int count, const char* file) {
-        ASSERT_EQ(shots, count);
-        bmptest::ExpectMatchesGolden(sheet, fs::path(MD_SCREENS_GOLDEN_DIR) / file);
-    }
-    // A stored game at a ranking position: its header and its first stage, a stream of `frames`
-    // frames without input.
-    void StoreGame(int32_t position, const char* name, int32_t score, int32_t startStage, int32_t lap,
-                   int32_t stage, int frames) {
-        RankingEntry e;
-        e.Name = name;
-        e.Score = score;
-        e.StartStage = startStage;
-        e.Lap = lap;
-        e.StageIndex = stage;
-        const fs::path folder = ReplayFolder() / PositionFolderName(position);
-        ASSERT_TRUE(platform::WriteFileAtomically(folder / HeaderFileName(), EncodeReplayHeader(e, 77)));
-        StageRecording r;
-        r.Seed = 4242;
-        r.Lives = 2;
-        r.BombStock = 3;
-        r.Input.assign(static_cast<size_t>(frames), 0);
-        ASSERT_TRUE(WriteStageFile(folder / StageFileName(0, std::max(startStage, 0)), r));
-    }
     // The picture of the frame before frame f goes into the next column of the sheet.
     void Shoot(int f) {
-        Then(f, [this] {
-            std::vector<uint32_t> xrgb;
-            platform::ConvertToXrgb(Display.BackSurface, xrgb);
-            for (int y = 0; y < 480; ++y)
-                for (int x = 0; x < 360; ++x)
-                    sheet.Pixels[static_cast<size_t>(y) * sheet.Width + 360 * shots + x] =
-                        xrgb[static_cast<size_t>(y) * 360 + x];
-            ++shots;
-        });
+        Then(f, [this] { sheet->Shoot(); });
     }
     void Taps(int& f, uint8_t key, int n) {
         for (int i = 0; i < n; ++i, f += 2) Tap(f, key);
@@ -87,7 +99,7 @@ class ScreensGolden : public screentest::DrawnScreenTest {
 };
 
 TEST_F(ScreensGolden, TitleStageSelectOptionAndRetire) {
-    Sheet(4);
+    sheet.emplace(4);
     plat.Clock = 5000;
     Ranking.RankingTable[0].Score = 1234560;
     int f = 36;
@@ -109,11 +121,11 @@ TEST_F(ScreensGolden, TitleStageSelectOptionAndRetire) {
     Shoot(f); // the retire confirmation over the frozen game
     Then(f, [this] { plat.PressKey(KeyF12); });
     MainLoop();
-    Finish(4, "screens.bmp");
+    sheet->ExpectMatches("screens.bmp");
 }
 
 TEST_F(ScreensGolden, NameEntryListAndDeleteConfirmation) {
-    Sheet(3);
+    sheet.emplace(3);
     StoreGame(0, "ARIEL    ", 2450300, -1, 1, 3, 10);
     StoreGame(1, "BOB      ", 1200000, 2, 0, 2, 10);
     StoreGame(2, "CLEO     ", 804010, -1, 0, 4, 10);
@@ -145,32 +157,19 @@ TEST_F(ScreensGolden, NameEntryListAndDeleteConfirmation) {
     Taps(f, KeyEscape, 2);
     RankingLoop(true);
     EXPECT_EQ(Ranking.RankingTable[2].Name, "MOONL    ");
-    Finish(3, "ranking.bmp");
+    sheet->ExpectMatches("ranking.bmp");
 }
 
 // The screens inside and around a game, shot when the script reaches them.
 class PlayGolden : public screentest::ScreenVisitTest {
   protected:
-    DecodedImage sheet;
-    int shots = 0;
-    static constexpr int Count = 4;
+    Sheet sheet{4};
 
     void SetUp() override {
         ScreenVisitTest::SetUp();
         ReseedRandom(-5000);
-        sheet.Width = 360 * Count;
-        sheet.Height = 480;
-        sheet.Pixels.assign(static_cast<size_t>(sheet.Width) * 480, 0);
     }
-    void Shoot() {
-        std::vector<uint32_t> xrgb;
-        platform::ConvertToXrgb(Display.BackSurface, xrgb);
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 360; ++x)
-                sheet.Pixels[static_cast<size_t>(y) * sheet.Width + 360 * shots + x] =
-                    xrgb[static_cast<size_t>(y) * 360 + x];
-        ++shots;
-    }
+    void Shoot() { sheet.Shoot(); }
     // The title idles into its demo (a stored stream without input) and back; REPLAY, the stored
     // game's replay runs out of its stream into the pause; EXIT, back to the title; START, ALL and
     // a live game whose ship comes in as its last.
@@ -221,23 +220,11 @@ class PlayGolden : public screentest::ScreenVisitTest {
 
 TEST_F(PlayGolden, DemoLoadingReplayPauseAndGameOver) {
     plat.Clock = 5000;
-    {
-        RankingEntry e;
-        e.Name = "ARIEL    ";
-        e.Score = 2450300;
-        const fs::path folder = ReplayFolder() / PositionFolderName(0);
-        ASSERT_TRUE(platform::WriteFileAtomically(folder / HeaderFileName(), EncodeReplayHeader(e, 77)));
-        StageRecording r;
-        r.Seed = 4242;
-        r.Lives = 2;
-        r.BombStock = 3;
-        r.Input.assign(200, 0);
-        ASSERT_TRUE(WriteStageFile(folder / StageFileName(0, 0), r));
-    }
+    StoreGame(0, "ARIEL    ", 2450300, -1, 0, 0, 200);
     LoadRanking();
     MainLoop();
-    ASSERT_EQ(shots, Count) << VisitOrder();
-    bmptest::ExpectMatchesGolden(sheet, fs::path(MD_SCREENS_GOLDEN_DIR) / "play.bmp");
+    SCOPED_TRACE(VisitOrder());
+    sheet.ExpectMatches("play.bmp");
 }
 
 } // namespace
