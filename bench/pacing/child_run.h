@@ -2,7 +2,9 @@
 // another program): this starts one and collects what it prints.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
@@ -20,6 +22,20 @@ inline double NowMs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The median of a series of measurements (-1 when empty): figures of a shared machine are taken as
+// medians of interleaved rounds.
+inline double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+// The one-minute load average, printed beside every figure.
+inline double LoadAverage() {
+    double load[1] = {0};
+    getloadavg(load, 1);
+    return load[0];
 }
 
 struct ChildRun {

@@ -165,7 +165,7 @@ int RunPresentOnly(int windowed, int frames) {
 // The environment of a game without any sound device: no sound server, no sound card, no SDL audio.
 void NoSound(const std::string& dir) {
     const std::string alsa = dir + "/alsa.conf";
-    std::ofstream{alsa};
+    const std::ofstream empty(alsa); // an ALSA configuration without a single device
     setenv("PULSE_SERVER", ("unix:" + dir + "/no-pulse").c_str(), 1);
     setenv("PIPEWIRE_REMOTE", (dir + "/no-pipewire").c_str(), 1);
     setenv("ALSA_CONFIG_PATH", alsa.c_str(), 1);
@@ -185,17 +185,6 @@ Result Measure(const char* program, int windowed, int frames) {
     if (!run.Ok || std::sscanf(run.Out.c_str(), "%lf %63s", &r.Percent, name) < 1) return Result{};
     r.Renderer = name;
     return r;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
-double LoadAverage() {
-    double load[1] = {0};
-    getloadavg(load, 1);
-    return load[0];
 }
 
 } // namespace
@@ -248,20 +237,22 @@ int main(int argc, char** argv) {
             s.Percent.push_back(m.Percent);
             if (!m.Renderer.empty()) s.Renderer = m.Renderer;
         }
-        std::printf("round %d done, load average %.2f\n", r + 1, LoadAverage());
+        std::printf("round %d done, load average %.2f\n", r + 1, benchutil::LoadAverage());
     }
     std::filesystem::remove_all(dir);
     for (const Series& s : series)
-        std::printf("fullscreen_cpu_bench: %-38s %5.1f %% of a core%s%s\n", s.Name, Median(s.Percent),
-                    s.Renderer.empty() ? "" : ", renderer ", s.Renderer.c_str());
+        std::printf("fullscreen_cpu_bench: %-38s %5.1f %% of a core%s%s\n", s.Name,
+                    benchutil::Median(s.Percent), s.Renderer.empty() ? "" : ", renderer ",
+                    s.Renderer.c_str());
     const auto ratio = [&](size_t a, size_t b) {
-        return Median(series[a].Percent) / Median(series[b].Percent);
+        return benchutil::Median(series[a].Percent) / benchutil::Median(series[b].Percent);
     };
     std::printf(
         "fullscreen_cpu_bench: median of %d rounds of %d frames: full screen ratio %.2f, window ratio "
         "%.2f",
         rounds, frames, ratio(1, 0), ratio(3, 2));
     if (sound) std::printf(", with sound over silent %.2f", ratio(4, 1));
-    std::printf(" (load average %.2f)%s\n", LoadAverage(), sound ? "" : "; no sound server could be started");
+    std::printf(" (load average %.2f)%s\n", benchutil::LoadAverage(),
+                sound ? "" : "; no sound server could be started");
     return failures == 0 ? 0 : 1;
 }

@@ -25,17 +25,6 @@ namespace {
 
 const char* const SoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
-double LoadAverage() {
-    double load[1] = {0};
-    getloadavg(load, 1);
-    return load[0];
-}
-
 // User and system time of a running process (all its threads), in seconds.
 double ProcessCpuSeconds(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -120,13 +109,13 @@ int main(int argc, char** argv) {
                 players.push_back(PlayerShare(player, song, seconds));
                 std::printf(
                     "round %d: render %.2f %% per second of music, warble-play %.2f %%, load average %.2f\n",
-                    r + 1, floors.back(), players.back(), LoadAverage());
+                    r + 1, floors.back(), players.back(), benchutil::LoadAverage());
             }
-            const double floor = Median(floors), play = Median(players);
+            const double floor = benchutil::Median(floors), play = benchutil::Median(players);
             std::printf(
                 "music_cpu_bench: median of %d rounds: render floor %.2f %%, warble-play %.2f %%, ratio "
                 "%.2f (load average %.2f)\n",
-                rounds, floor, play, play / floor, LoadAverage());
+                rounds, floor, play, play / floor, benchutil::LoadAverage());
             status = floor > 0 && play >= 0 ? 0 : 1;
         }
     }
