@@ -372,8 +372,28 @@ void SdlPlatform::DoubledTexture(int width, int height) {
     doubledH_ = 2 * height;
 }
 
+// Black everywhere but picture, which the next copy covers; all black for an empty picture.
+void SdlPlatform::ClearAround(const SDL_Rect& picture) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (picture.w <= 0 || picture.h <= 0) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const SDL_Rect& p = picture;
+    const SDL_Rect around[] = {
+        {0,         0,         outW,             p.y             },
+        {0,         p.y + p.h, outW,             outH - p.y - p.h},
+        {0,         p.y,       p.x,              p.h             },
+        {p.x + p.w, p.y,       outW - p.x - p.w, p.h             },
+    };
+    for (const SDL_Rect& r : around)
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+}
+
 // Sharp at twice the size: the band is doubled straight into the texture's own pixels, so the
-// renderer copies without scaling, and only the letterbox around the picture is cleared.
+// renderer copies without scaling.
 void SdlPlatform::PresentDoubled(const Surface& frame, ColumnBand lit, const ScalePlan& plan) {
     DoubledTexture(frame.Width, frame.Height);
     const int litW = lit.Right - lit.Left, h = frame.Height;
@@ -386,22 +406,8 @@ void SdlPlatform::PresentDoubled(const Surface& frame, ColumnBand lit, const Sca
         DoubleColumnsToXrgb(frame, lit, static_cast<uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(doubled_);
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (!drawn) {
-        SDL_RenderClear(renderer_);
-    } else {
-        int outW = 0, outH = 0;
-        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-        const SDL_Rect around[] = {
-            {0,             0,             outW,                 dst.y               },
-            {0,             dst.y + dst.h, outW,                 outH - dst.y - dst.h},
-            {0,             dst.y,         dst.x,                dst.h               },
-            {dst.x + dst.w, dst.y,         outW - dst.x - dst.w, dst.h               },
-        };
-        for (const SDL_Rect& r : around)
-            if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
-        SDL_RenderCopy(renderer_, doubled_, &src, &dst);
-    }
+    ClearAround(drawn ? dst : SDL_Rect{0, 0, 0, 0});
+    if (drawn) SDL_RenderCopy(renderer_, doubled_, &src, &dst);
     SDL_RenderPresent(renderer_);
 }
 
@@ -441,8 +447,7 @@ void SdlPlatform::Present(const Surface& frame, ColumnBand lit) {
         SDL_RenderCopy(renderer_, texture_, &from, &to);
         SDL_SetRenderTarget(renderer_, nullptr);
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    ClearAround(lit.Right > lit.Left ? dst : SDL_Rect{0, 0, 0, 0});
     if (lit.Right > lit.Left) {
         if (twoSteps) {
             const int k = plan.Scale;

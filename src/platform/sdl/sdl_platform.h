@@ -57,6 +57,7 @@ class SdlPlatform : public Platform {
     bool EnlargedTexture(int scale);
     void DoubledTexture(int width, int height);
     void PresentDoubled(const Surface& frame, ColumnBand lit, const ScalePlan& plan);
+    void ClearAround(const SDL_Rect& picture);
 
     // The window asked for; the SDL window exists once its state is first set.
     bool created_ = false;
