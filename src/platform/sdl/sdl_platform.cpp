@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -262,6 +263,10 @@ void SdlPlatform::PumpEvents() {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+            // What the screen shows of the window may be lost: the next picture is painted whole.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                shownOn_ = nullptr;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -321,6 +326,9 @@ void SdlPlatform::OpenDisplay(DisplayMode mode) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) Fatal(std::string("cannot create the display: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    shownOn_ = nullptr;
 }
 
 void SdlPlatform::CloseDisplay() {
@@ -330,6 +338,8 @@ void SdlPlatform::CloseDisplay() {
     textureW_ = textureH_ = enlargedScale_ = doubledW_ = doubledH_ = 0;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
+    softwareRenderer_ = false;
+    shownOn_ = nullptr;
 }
 
 // The streaming texture that holds the picture, black where nothing was uploaded yet.
@@ -411,11 +421,81 @@ void SdlPlatform::PresentDoubled(const Surface& frame, ColumnBand lit, const Sca
     SDL_RenderPresent(renderer_);
 }
 
+namespace {
+
+bool IsXrgb(const SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF;
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+} // namespace
+
+// With SDL's software renderer, a picture sharp at its size or at twice it is written straight into
+// the window's surface (the renderer's own target) and only the band's rectangle goes to the screen;
+// the rest of the surface is painted black only when the band moves or the surface is new or was
+// exposed. False where the surface or the scale does not allow it.
+bool SdlPlatform::PresentToWindowSurface(const Surface& frame, ColumnBand lit) {
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    if (!out || !IsXrgb(out)) return false;
+    const ScalePlan plan = ChooseScale(out->w, out->h, frame.Width, frame.Height);
+    if (plan.Smooth || plan.Scale > 2) return false;
+    const int k = plan.Scale, litW = lit.Right - lit.Left;
+    const SDL_Rect band = litW > 0 ? SDL_Rect{plan.Left + k * lit.Left, plan.Top, k * litW, k * frame.Height}
+                                   : SDL_Rect{0, 0, 0, 0};
+    const bool whole = shownOn_ != out || !SameRect(shownRect_, band);
+    if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
+    if (whole) {
+        const SDL_Rect& p = band;
+        const SDL_Rect around[] = {
+            {0,         0,         out->w,             p.y               },
+            {0,         p.y + p.h, out->w,             out->h - p.y - p.h},
+            {0,         p.y,       p.x,                p.h               },
+            {p.x + p.w, p.y,       out->w - p.x - p.w, p.h               },
+        };
+        if (band.w == 0)
+            SDL_FillRect(out, nullptr, 0);
+        else
+            for (const SDL_Rect& r : around)
+                if (r.w > 0 && r.h > 0) SDL_FillRect(out, &r, 0);
+    }
+    if (band.w > 0) {
+        const int pitch = out->pitch / 4;
+        uint32_t* to = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(band.y) * pitch + band.x;
+        if (k == 2) {
+            DoubleColumnsToXrgb(frame, lit, to, pitch);
+        } else if (frame.BitsPerPixel == 32) {
+            for (int y = 0; y < frame.Height; ++y)
+                std::memcpy(to + static_cast<ptrdiff_t>(y) * pitch,
+                            frame.Pixels32.data() + static_cast<size_t>(y) * frame.Width + lit.Left,
+                            static_cast<size_t>(litW) * 4);
+        } else {
+            ConvertColumnsToXrgb(frame, lit, upload_);
+            for (int y = 0; y < frame.Height; ++y)
+                std::memcpy(to + static_cast<ptrdiff_t>(y) * pitch,
+                            upload_.data() + static_cast<size_t>(y) * litW, static_cast<size_t>(litW) * 4);
+        }
+    }
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    if (whole)
+        SDL_UpdateWindowSurface(window_);
+    else if (band.w > 0)
+        SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+    shownOn_ = out;
+    shownRect_ = band;
+    return true;
+}
+
 void SdlPlatform::Present(const Surface& frame, ColumnBand lit) {
     if (!renderer_ || frame.Empty()) return;
     const int w = frame.Width, h = frame.Height;
     lit.Left = std::clamp(lit.Left, 0, w);
     lit.Right = std::clamp(lit.Right, lit.Left, w);
+    if (softwareRenderer_ && PresentToWindowSurface(frame, lit)) return;
+    shownOn_ = nullptr; // the renderer paints the whole output
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const ScalePlan plan = ChooseScale(outW, outH, w, h);

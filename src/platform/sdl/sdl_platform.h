@@ -50,6 +50,9 @@ class SdlPlatform : public Platform {
     bool ReadJoystick(PadRaw& out) override;
     void ShowErrorBox(const std::string& title, const std::string& message) override;
 
+    // Tests: the SDL window, null before the window's state is first set.
+    SDL_Window* WindowForTests() const { return window_; }
+
   private:
     void OpenFirstJoystick();
     void RealiseWindow(bool fullScreen);
@@ -58,6 +61,7 @@ class SdlPlatform : public Platform {
     void DoubledTexture(int width, int height);
     void PresentDoubled(const Surface& frame, ColumnBand lit, const ScalePlan& plan);
     void ClearAround(const SDL_Rect& picture);
+    bool PresentToWindowSurface(const Surface& frame, ColumnBand lit);
 
     // The window asked for; the SDL window exists once its state is first set.
     bool created_ = false;
@@ -72,6 +76,12 @@ class SdlPlatform : public Platform {
     int enlargedScale_ = 0;
     SDL_Texture* doubled_ = nullptr; // the picture at twice its size, doubled by our own loop
     int doubledW_ = 0, doubledH_ = 0;
+    // SDL's software renderer draws into the window's own surface; pictures shown at their size or
+    // doubled are written there directly. shownOn_ is the surface and shownRect_ the band's place
+    // when all of the surface outside it was last painted black; a null shownOn_ asks for that again.
+    bool softwareRenderer_ = false;
+    SDL_Surface* shownOn_ = nullptr;
+    SDL_Rect shownRect_{};
     SDL_Joystick* joystick_ = nullptr;
     DisplayMode mode_ = DisplayMode::Windowed;
     KeyboardBuffer keys_;
