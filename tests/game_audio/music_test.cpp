@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -205,6 +206,35 @@ TEST(Music, ALibraryMissingOrNoFileEndsTheProgramWithAClearMessage) {
         }
         platform::SetFatalThrowsForTests(false);
     }
+}
+
+// The synthesizer's OpenMP workers must sleep between tasks: the policy is set unless the user set
+// one (libgomp reads it once, when the library is opened).
+TEST(Music, PrepareMusicEnvironmentAsksForSleepingWorkersAndKeepsTheUsersChoice) {
+    const char* before = std::getenv("OMP_WAIT_POLICY");
+    const std::string saved = before ? before : "";
+    struct Case {
+        const char* Set; // null: not set
+        const char* Expected;
+    };
+    for (const Case& c : {
+             Case{nullptr,   "passive"},
+             Case{"active",  "active" },
+             Case{"PASSIVE", "PASSIVE"}
+    }) {
+        if (c.Set)
+            setenv("OMP_WAIT_POLICY", c.Set, 1);
+        else
+            unsetenv("OMP_WAIT_POLICY");
+        md::PrepareMusicEnvironment();
+        const char* now = std::getenv("OMP_WAIT_POLICY");
+        ASSERT_NE(now, nullptr) << (c.Set ? c.Set : "(unset)");
+        EXPECT_STREQ(now, c.Expected);
+    }
+    if (before)
+        setenv("OMP_WAIT_POLICY", saved.c_str(), 1);
+    else
+        unsetenv("OMP_WAIT_POLICY");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
 
@@ -58,6 +59,10 @@ const MusicExports& Music() {
 }
 
 } // namespace
+
+void PrepareMusicEnvironment() {
+    setenv("OMP_WAIT_POLICY", "passive", 0);
+}
 
 std::string StageMusicName(int32_t stageIndex) {
     char name[16];

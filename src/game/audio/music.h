@@ -33,6 +33,11 @@ inline constexpr const char* MusicLibraryFile = "libwarble.so";
 // An installed copy opens the library by its versioned name in the installation's lib folder.
 inline constexpr const char* InstalledMusicLibraryFile = "libwarble.so.0";
 
+// Sets the environment the library's threads read when it is opened; called at start-up, before
+// the sound starts its threads. The synthesizer's OpenMP workers then wait asleep
+// (OMP_WAIT_POLICY=passive) instead of spinning on a core. A value the user set is kept.
+void PrepareMusicEnvironment();
+
 // "stg" and the two-digit stage number: stage index 0 gives "stg01".
 std::string StageMusicName(int32_t stageIndex);
 

@@ -1,5 +1,6 @@
 #include "game/shell/startup.h"
 
+#include "game/audio/music.h"
 #include "game/audio/sound_effects.h"
 #include "game/input/devices.h"
 #include "game/items/items.h"
@@ -31,6 +32,7 @@ platform::Platform& P() {
 } // namespace
 
 void Main() {
+    PrepareMusicEnvironment();
     InstallGameHooks();
     GameFlow.StageIndex = 0;
     GameFlow.LastStageIndex = 4;
