@@ -201,17 +201,18 @@ void DoubleColumnsToXrgb(const Surface& src, ColumnBand band, uint32_t* out, int
     const int left = std::clamp(band.Left, 0, src.Width), right = std::clamp(band.Right, left, src.Width);
     const int w = right - left;
     if (w == 0) return;
-    std::vector<uint32_t> converted(src.BitsPerPixel == 32 ? 0 : static_cast<size_t>(w));
     for (int y = 0; y < src.Height; ++y) {
         const size_t from = static_cast<size_t>(y) * src.Width + left;
-        const uint32_t* row = converted.data();
+        uint32_t* top = out + static_cast<ptrdiff_t>(2 * y) * outPitch;
+        uint32_t* bottom = top + outPitch;
+        // A 16-bit row is converted into the bottom row first, which the copy of the top overwrites.
+        const uint32_t* row = bottom;
         if (src.BitsPerPixel == 32)
             row = src.Pixels32.data() + from;
         else
-            ConvertRow565(src.Pixels16.data() + from, converted.data(), w);
-        uint32_t* top = out + static_cast<ptrdiff_t>(2 * y) * outPitch;
+            ConvertRow565(src.Pixels16.data() + from, bottom, w);
         DoubleRow(top, row, w);
-        std::memcpy(top + outPitch, top, static_cast<size_t>(w) * 8);
+        std::memcpy(bottom, top, static_cast<size_t>(w) * 8);
     }
 }
 
