@@ -382,6 +382,21 @@ void SdlPlatform::DoubledTexture(int width, int height) {
     doubledH_ = 2 * height;
 }
 
+namespace {
+
+// The four bands of an outW x outH output around p: above, below, left and right of it. Some may
+// be empty.
+std::array<SDL_Rect, 4> Around(const SDL_Rect& p, int outW, int outH) {
+    return {
+        SDL_Rect{0,         0,         outW,             p.y             },
+        SDL_Rect{0,         p.y + p.h, outW,             outH - p.y - p.h},
+        SDL_Rect{0,         p.y,       p.x,              p.h             },
+        SDL_Rect{p.x + p.w, p.y,       outW - p.x - p.w, p.h             },
+    };
+}
+
+} // namespace
+
 // Black everywhere but picture, which the next copy covers; all black for an empty picture.
 void SdlPlatform::ClearAround(const SDL_Rect& picture) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -391,14 +406,7 @@ void SdlPlatform::ClearAround(const SDL_Rect& picture) {
     }
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    const SDL_Rect& p = picture;
-    const SDL_Rect around[] = {
-        {0,         0,         outW,             p.y             },
-        {0,         p.y + p.h, outW,             outH - p.y - p.h},
-        {0,         p.y,       p.x,              p.h             },
-        {p.x + p.w, p.y,       outW - p.x - p.w, p.h             },
-    };
-    for (const SDL_Rect& r : around)
+    for (const SDL_Rect& r : Around(picture, outW, outH))
         if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
 }
 
@@ -449,17 +457,10 @@ bool SdlPlatform::PresentToWindowSurface(const Surface& frame, ColumnBand lit) {
     const bool whole = shownOn_ != out || !SameRect(shownRect_, band);
     if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
     if (whole) {
-        const SDL_Rect& p = band;
-        const SDL_Rect around[] = {
-            {0,         0,         out->w,             p.y               },
-            {0,         p.y + p.h, out->w,             out->h - p.y - p.h},
-            {0,         p.y,       p.x,                p.h               },
-            {p.x + p.w, p.y,       out->w - p.x - p.w, p.h               },
-        };
         if (band.w == 0)
             SDL_FillRect(out, nullptr, 0);
         else
-            for (const SDL_Rect& r : around)
+            for (const SDL_Rect& r : Around(band, out->w, out->h))
                 if (r.w > 0 && r.h > 0) SDL_FillRect(out, &r, 0);
     }
     if (band.w > 0) {
