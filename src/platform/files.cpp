@@ -189,14 +189,10 @@ std::optional<std::vector<uint8_t>> ReadRegularFile(const fs::path& file, uint64
         return std::nullopt;
     };
     // Non-blocking, so that a FIFO is looked at without waiting for a writer, and refused.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return refuse(std::strerror(errno));
-    struct Closer {
-        int Fd;
-        ~Closer() { ::close(Fd); }
-    } closer{fd};
+    const Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.Value < 0) return refuse(std::strerror(errno));
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
+    if (::fstat(fd.Value, &st) != 0) return refuse(std::strerror(errno));
     if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
     auto size = static_cast<uint64_t>(st.st_size);
     if (size > maxBytes && whole) return refuse("file too large (" + std::to_string(size) + " bytes)");
@@ -209,7 +205,7 @@ std::optional<std::vector<uint8_t>> ReadRegularFile(const fs::path& file, uint64
     }
     size_t got = 0;
     while (got < bytes.size()) {
-        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
+        const ssize_t r = ::read(fd.Value, bytes.data() + got, bytes.size() - got);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) return refuse(std::strerror(errno));
         if (r == 0) return refuse("the file shrank while it was read");
@@ -241,7 +237,7 @@ bool WriteFileAtomically(const fs::path& file, const std::vector<uint8_t>& bytes
     if (raw < 0) return RefuseErrno(why);
     Fd fd(raw);
     const auto fail = [&](const std::string& reason) {
-        ::close(fd.Value);
+        if (fd.Value >= 0) ::close(fd.Value);
         fd.Value = -1;
         ::unlink(tmp.c_str());
         return Refuse(why, reason);
@@ -255,18 +251,11 @@ bool WriteFileAtomically(const fs::path& file, const std::vector<uint8_t>& bytes
     }
     CountFileStep();
     if (SyncToDiskForTests && ::fsync(fd.Value) != 0) return fail(std::strerror(errno));
-    if (::close(fd.Value) != 0) {
-        fd.Value = -1;
-        ::unlink(tmp.c_str());
-        return RefuseErrno(why);
-    }
+    const int closed = ::close(fd.Value);
     fd.Value = -1;
+    if (closed != 0) return fail(std::strerror(errno));
     CountFileStep();
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return Refuse(why, reason);
-    }
+    if (::rename(tmp.c_str(), file.c_str()) != 0) return fail(std::strerror(errno));
     SyncFolder(ParentOf(file));
     return true;
 }
