@@ -27,3 +27,10 @@ playfield_lit_share() {
   convert "$1" -crop "$(($4 * 2))x$(($5 * 2))+$((280 + $2 * 2))+$((32 + $3 * 2))" +repage \
     -fill white +opaque black -colorspace gray -format '%[fx:round(mean*1000)]' info:
 }
+
+# Pixels per 1000 in a rectangle (playfield pixels, as above) that match an ImageMagick fx
+# condition: playfield_share SHOT X Y W H CONDITION.
+playfield_share() {
+  convert "$1" -crop "$(($4 * 2))x$(($5 * 2))+$((280 + $2 * 2))+$((32 + $3 * 2))" +repage \
+    -fx "$6 ? 1 : 0" -colorspace gray -format '%[fx:round(mean*1000)]' info:
+}
