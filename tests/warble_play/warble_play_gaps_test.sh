@@ -13,11 +13,24 @@ trap 'rm -rf "$work"' EXIT
 # No sound server and no sound card for the synthesizer's first drivers: only SDL is left.
 : >"$work/alsa.conf"
 export PULSE_SERVER=unix:$work/no-pulse PIPEWIRE_REMOTE=$work/no-pipewire ALSA_CONFIG_PATH=$work/alsa.conf
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/loop.raw" timeout -s INT 12 "$player" "$song" --loop --seek 119500 \
-    >"$work/out" 2>"$work/err"
-
-# The progress lines' tick counts: the loop shows as a count below the one before it.
-looped=$(tr '\r' '\n' <"$work/out" | awk '$2 == "/" { if (seen && $1 < last) n++; last = $1; seen = 1 } END { print n + 0 }')
+# The progress lines' tick counts (one a second): the loop shows as a count below the one before it.
+loops() { tr '\r' '\n' <"$work/out" | awk '$2 == "/" { if (seen && $1 < last) n++; last = $1; seen = 1 } END { print n + 0 }'; }
+lines() { tr '\r' '\n' <"$work/out" | grep -c ' / ' || true; }
+# Stopped with SIGINT one progress line (a second of the song) after the line that shows the loop,
+# however slowly a busy machine gets there; at the latest after 45 s.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/loop.raw" "$player" "$song" --loop --seek 119500 \
+    >"$work/out" 2>"$work/err" &
+playing=$!
+after=
+for _ in $(seq 450); do
+    if [ -z "$after" ] && [ "$(loops)" -ge 1 ]; then after=$(($(lines) + 1)); fi
+    [ -n "$after" ] && [ "$(lines)" -ge "$after" ] && break
+    kill -0 "$playing" 2>/dev/null || break
+    sleep 0.1
+done
+kill -INT "$playing" 2>/dev/null
+wait "$playing"
+looped=$(loops)
 # The peak of each 50 ms window, in dBFS, from the first that sounds (the device may run before the
 # soundfont has loaded) to the one before the last (cut by the stop).
 quietest=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/loop.raw" -t dat - | awk '
