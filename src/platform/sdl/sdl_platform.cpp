@@ -468,16 +468,15 @@ bool SdlPlatform::PresentToWindowSurface(const Surface& frame, ColumnBand lit) {
         uint32_t* to = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(band.y) * pitch + band.x;
         if (k == 2) {
             DoubleColumnsToXrgb(frame, lit, to, pitch);
-        } else if (frame.BitsPerPixel == 32) {
-            for (int y = 0; y < frame.Height; ++y)
-                std::memcpy(to + static_cast<ptrdiff_t>(y) * pitch,
-                            frame.Pixels32.data() + static_cast<size_t>(y) * frame.Width + lit.Left,
-                            static_cast<size_t>(litW) * 4);
         } else {
-            ConvertColumnsToXrgb(frame, lit, upload_);
+            // A 32-bit picture's rows are copied from the frame itself, a 16-bit one's converted first.
+            const bool direct = frame.BitsPerPixel == 32;
+            if (!direct) ConvertColumnsToXrgb(frame, lit, upload_);
+            const uint32_t* from = direct ? frame.Pixels32.data() + lit.Left : upload_.data();
+            const size_t fromPitch = direct ? static_cast<size_t>(frame.Width) : static_cast<size_t>(litW);
             for (int y = 0; y < frame.Height; ++y)
-                std::memcpy(to + static_cast<ptrdiff_t>(y) * pitch,
-                            upload_.data() + static_cast<size_t>(y) * litW, static_cast<size_t>(litW) * 4);
+                std::memcpy(to + static_cast<ptrdiff_t>(y) * pitch, from + static_cast<size_t>(y) * fromPitch,
+                            static_cast<size_t>(litW) * 4);
         }
     }
     if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
