@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <string>
 
 namespace md {
 
@@ -38,8 +39,9 @@ void EndPractice() {
     e.Name = "PRACTICE ";
     e.Score = std::max(e.Score, 0); // a retired practice keeps its files too
     const std::filesystem::path header = ReplayFiles.RecordFolder / HeaderFileName();
-    if (!platform::WriteFileAtomically(header, EncodeReplayHeader(e, GameDriver.ReplaySeed)))
-        platform::Fatal("cannot write the replay file " + header.string());
+    std::string why;
+    if (!platform::WriteFileAtomically(header, EncodeReplayHeader(e, GameDriver.ReplaySeed), &why))
+        platform::Fatal("cannot write the replay file " + header.string() + ": " + why);
     ReplayFiles.RecordFolder.clear();
     GameFlow.Practice = False16;
     GameFlow.PlaybackMode = PlaybackReplay;
