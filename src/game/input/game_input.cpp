@@ -249,18 +249,17 @@ void ReadFrameInput(const KeyEventBatch& events) {
         return;
 
     FrameInput in;
-    if (!Playback()) {
-        in = ReadLiveInput(events);
-        RecordFrameInput(in);
-    } else if (const std::optional<FrameInput> played = ReadPlaybackInput()) {
-        in = *played;
-    } else {
+    if (Playback()) {
+        if (const std::optional<FrameInput> played = ReadPlaybackInput()) {
+            ApplyInputToPlayer(*played);
+            return;
+        }
         // Past the end of the stream the ship stops and holds fire, so no stale input acts.
         OpenPauseScreen();
-        if (!Playback()) { // taken over on the pause screen: this frame is the player's
-            in = ReadLiveInput(events);
-            RecordFrameInput(in);
-        }
+    }
+    if (!Playback()) { // live play, or taken over on the pause screen: this frame is the player's
+        in = ReadLiveInput(events);
+        RecordFrameInput(in);
     }
     ApplyInputToPlayer(in);
 }
