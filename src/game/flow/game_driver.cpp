@@ -130,10 +130,7 @@ void EndGame() {
     StopMusic();
     if (Live() && IsTrue(GameFlow.Practice)) {
         EndPractice();
-        InitStage();
-        return;
-    }
-    if (Live()) {
+    } else if (Live()) {
         if (Player.Score >= 0) {
             SaveCurrentStageReplay();
             InitStage();
