@@ -1,8 +1,7 @@
 // Calls from a frame step up into a screen loop or a stage change: the pause screen from the
 // input step, the game-over screen from the player's update and the stage flow, the stage
 // jumps of a replay and its take-over by the player, and the ranking screen's name entry after a
-// live game that ranks. The shell installs the
-// real ones at start-up; tests install their own.
+// live game that ranks. The shell installs the real ones at start-up; tests install their own.
 #pragma once
 
 namespace md {
