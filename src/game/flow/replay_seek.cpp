@@ -82,18 +82,17 @@ Pass PlayStageTo(int32_t target, int32_t lap, int32_t stage, int32_t missCount) 
 // stage jumped to after misses, or a stage file sought alone).
 constexpr int32_t MaxMissesTried = 40;
 
-bool FirstDigestAgrees(int32_t lap, int32_t stage, int32_t misses) {
-    PlayStageTo(0, lap, stage, misses); // loads the stage file's digests
-    if (ReplayFiles.LoadedDigests.empty()) return true;
-    const int32_t first = ReplayFiles.LoadedDigests.front().Frame;
-    return PlayStageTo(first, lap, stage, misses).Result.End != SeekEnd::Differs;
-}
-
 int32_t StartMissCount(int32_t lap, int32_t stage) {
     const int32_t own = GameDriver.StageStartMissCount;
-    if (FirstDigestAgrees(lap, stage, own)) return own;
+    PlayStageTo(0, lap, stage, own); // loads the stage file's digests, the same for every count
+    if (ReplayFiles.LoadedDigests.empty()) return own;
+    const int32_t first = ReplayFiles.LoadedDigests.front().Frame;
+    const auto firstDigestAgrees = [&](int32_t misses) {
+        return PlayStageTo(first, lap, stage, misses).Result.End != SeekEnd::Differs;
+    };
+    if (firstDigestAgrees(own)) return own;
     for (int32_t misses = 0; misses <= MaxMissesTried; ++misses)
-        if (misses != own && FirstDigestAgrees(lap, stage, misses)) return misses;
+        if (misses != own && firstDigestAgrees(misses)) return misses;
     return own; // a damaged recording: the seek reports where it differs
 }
 
