@@ -130,6 +130,17 @@ int32_t StoredStartStage(const std::filesystem::path& dir) {
     return entry ? entry->StartStage : -1;
 }
 
+std::vector<StoredStage> StoredStages(const std::filesystem::path& dir) {
+    std::vector<StoredStage> stages;
+    for (int32_t lap = 0; lap < 2; ++lap) {
+        for (int32_t stage = 0; stage < 5; ++stage) {
+            std::error_code ec;
+            if (std::filesystem::exists(dir / StageFileName(lap, stage), ec)) stages.push_back({lap, stage});
+        }
+    }
+    return stages;
+}
+
 namespace {
 
 void EndPlayback() {

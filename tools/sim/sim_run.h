@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class HeadlessPlatform;
@@ -53,6 +54,14 @@ void SetUpSimGame(const SimOptions& options, platform::HeadlessPlatform& plat);
 // The start stage of the stored game in dir as its header tells it (-1, a full game, when there
 // is no header).
 int32_t StoredStartStage(const std::filesystem::path& dir);
+
+// A stage file of a stored game.
+struct StoredStage {
+    int32_t Lap = 0;
+    int32_t Stage = 0;
+};
+// The stage files the stored game in dir holds, lap by lap in playing order.
+std::vector<StoredStage> StoredStages(const std::filesystem::path& dir);
 
 // The game set up to play back stage file (lap, stage) of the stored game in options.VerifyDir
 // (its screens end the playback); the stage is not begun.

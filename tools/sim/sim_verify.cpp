@@ -94,17 +94,12 @@ bool VerifyStoredGame(const SimOptions& o) {
     int32_t stages = 0, ok = 0;
     int64_t frames = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int32_t lap = 0; lap < 2; ++lap) {
-        for (int32_t stage = 0; stage < 5; ++stage) {
-            std::error_code ec;
-            if (!std::filesystem::exists(std::filesystem::path(o.VerifyDir) / StageFileName(lap, stage), ec))
-                continue;
-            const StageCheck c = CheckStage(o, startStage, lap, stage);
-            std::printf("%s\n", c.Line.c_str());
-            stages += 1;
-            ok += c.Ok ? 1 : 0;
-            frames += c.Frames;
-        }
+    for (const StoredStage s : StoredStages(o.VerifyDir)) {
+        const StageCheck c = CheckStage(o, startStage, s.Lap, s.Stage);
+        std::printf("%s\n", c.Line.c_str());
+        stages += 1;
+        ok += c.Ok ? 1 : 0;
+        frames += c.Frames;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("stages=%d ok=%d frames=%" PRId64 " fps=%.0f\n", stages, ok, frames,
