@@ -1,5 +1,5 @@
 // Paces frames on the real clock and reports how far each frame's end lies from its deadline,
-// and the CPU share of the process. Usage: pacing_bench [frames] [--busy]
+// the CPU share of the process and whether the wait ran realtime. Usage: pacing_bench [frames] [--busy]
 // --busy runs a second round while a CPU hog runs on every core (one child process each), and
 // reports both rounds.
 #include "game/persistence/settings.h"
@@ -105,7 +105,12 @@ void Report(const char* name, const Round& r, int frames) {
     std::printf("%s: %d frames in %.2f s (%.2f fps)\n", name, frames, r.Wall, frames / r.Wall);
     std::printf("%s: deadline error ms: p50 %.3f  p99 %.3f  max %.3f\n", name, Percentile(r.ErrorMs, 0.5),
                 Percentile(r.ErrorMs, 0.99), *std::max_element(r.ErrorMs.begin(), r.ErrorMs.end()));
-    std::printf("%s: cpu share of one core: %.1f %%\n", name, 100.0 * r.Cpu / r.Wall);
+    std::printf("%s: cpu share of one core: %.2f %%\n", name, 100.0 * r.Cpu / r.Wall);
+    const platform::WaitPriority p = platform::CurrentWaitPriority();
+    std::printf("%s: wait %s\n", name,
+                p == platform::WaitPriority::Realtime  ? "realtime"
+                : p == platform::WaitPriority::Refused ? "at the thread's own policy (realtime refused)"
+                                                       : "at the thread's own policy");
 }
 
 } // namespace
