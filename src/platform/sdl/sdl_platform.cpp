@@ -120,6 +120,7 @@ bool HasFrame(SDL_Window* window) {
 // which spares the renderer from making the window again.
 void SdlPlatform::RealiseWindow(bool fullScreen) {
     if (window_ || !created_) return;
+    usableKnown_ = false;
     // Full screen: a window of the desktop's size, shown once it has asked for the full-screen state.
     SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientW_, clientH_};
     if (fullScreen && SDL_GetDisplayBounds(0, &area) != 0)
@@ -146,6 +147,7 @@ void SdlPlatform::RealiseWindow(bool fullScreen) {
 
 void SdlPlatform::DestroyMainWindow() {
     created_ = false;
+    usableKnown_ = false;
     if (!window_) return;
     SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -177,15 +179,31 @@ Borders FrameBorders(SDL_Window* window) {
     return b;
 }
 
-// The usable area (without panels) of the display that holds the window.
-SDL_Rect UsableArea(SDL_Window* window) {
+// The usable area (without panels) of the display that holds the window, as the window system
+// tells it now (a round trip to it).
+SDL_Rect ReadUsableArea(SDL_Window* window) {
     SDL_Rect r{0, 0, 0, 0};
     const int index = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
     if (SDL_GetDisplayUsableBounds(index, &r) != 0) SDL_GetDisplayBounds(index, &r);
     return r;
 }
 
+// A panel that comes or goes sends no event; the usable area is read again after this long.
+constexpr uint32_t UsableAreaMaxAgeMs = 1000;
+
 } // namespace
+
+// The window is kept on the screen every frame; the usable area is read again only when the
+// window or the displays changed, or after UsableAreaMaxAgeMs.
+SDL_Rect SdlPlatform::UsableArea() {
+    const uint32_t now = MonotonicMs();
+    if (!usableKnown_ || now - usableReadMs_ >= UsableAreaMaxAgeMs) {
+        usable_ = ReadUsableArea(window_);
+        usableReadMs_ = now;
+        usableKnown_ = true;
+    }
+    return usable_;
+}
 
 void SdlPlatform::GetOuterSize(int& width, int& height) {
     int w = clientW_, h = clientH_;
@@ -196,7 +214,7 @@ void SdlPlatform::GetOuterSize(int& width, int& height) {
 }
 
 void SdlPlatform::GetScreenSize(int& width, int& height) {
-    const SDL_Rect r = UsableArea(window_);
+    const SDL_Rect r = UsableArea();
     width = r.w;
     height = r.h;
 }
@@ -205,7 +223,7 @@ void SdlPlatform::GetWindowPosition(int& left, int& top) {
     int x = 0, y = 0;
     if (window_) SDL_GetWindowPosition(window_, &x, &y);
     const Borders b = FrameBorders(window_);
-    const SDL_Rect area = UsableArea(window_);
+    const SDL_Rect area = UsableArea();
     left = x - b.Left - area.x;
     top = y - b.Top - area.y;
 }
@@ -213,27 +231,32 @@ void SdlPlatform::GetWindowPosition(int& left, int& top) {
 void SdlPlatform::MoveWindow(int left, int top) {
     if (!window_) return;
     const Borders b = FrameBorders(window_);
-    const SDL_Rect area = UsableArea(window_);
+    const SDL_Rect area = UsableArea();
     SDL_SetWindowPosition(window_, left + b.Left + area.x, top + b.Top + area.y);
+    usableKnown_ = false;
 }
 
 void SdlPlatform::SetClientSize(int width, int height) {
     clientW_ = width;
     clientH_ = height;
     if (window_) SDL_SetWindowSize(window_, width, height);
+    usableKnown_ = false;
 }
 
 void SdlPlatform::CentreWindow() {
     if (window_) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    usableKnown_ = false;
 }
 
 void SdlPlatform::SetNormalState() {
+    usableKnown_ = false;
     if (!window_) return RealiseWindow(false);
     SDL_SetWindowFullscreen(window_, 0);
     SDL_RestoreWindow(window_);
 }
 
 void SdlPlatform::SetFullScreenState() {
+    usableKnown_ = false;
     if (!window_) return RealiseWindow(true);
     SDL_RestoreWindow(window_);
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
@@ -259,6 +282,7 @@ void SdlPlatform::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: closeRequested_ = true; break;
+        case SDL_DISPLAYEVENT: usableKnown_ = false; break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
@@ -267,6 +291,9 @@ void SdlPlatform::PumpEvents() {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED)
                 shownOn_ = nullptr;
+            if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                usableKnown_ = false;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

@@ -62,6 +62,7 @@ class SdlPlatform : public Platform {
     void PresentDoubled(const Surface& frame, ColumnBand lit, const ScalePlan& plan);
     void ClearAround(const SDL_Rect& picture);
     bool PresentToWindowSurface(const Surface& frame, ColumnBand lit);
+    SDL_Rect UsableArea();
 
     // The window asked for; the SDL window exists once its state is first set.
     bool created_ = false;
@@ -89,6 +90,10 @@ class SdlPlatform : public Platform {
     std::vector<uint32_t> upload_;
     bool closeRequested_ = false;
     bool focused_ = true;
+    // The usable area of the window's display as last read, and when.
+    SDL_Rect usable_{};
+    bool usableKnown_ = false;
+    uint32_t usableReadMs_ = 0;
 };
 
 } // namespace platform
