@@ -1,5 +1,7 @@
 #include "platform/pixel_rows.h"
 
+#include <cstdint>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -16,6 +18,21 @@ template <typename Pixel> void KeyedRowScalar(Pixel* d, const Pixel* s, int n) {
         if (s[i] != 0) d[i] = s[i];
 }
 
+uint32_t Xrgb(uint32_t p) {
+    return p;
+}
+uint32_t Xrgb(uint16_t p) {
+    const uint32_t r = (p >> 11) & 0x1Fu, g = (p >> 5) & 0x3Fu, b = p & 0x1Fu;
+    return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+}
+
+template <typename Pixel> void DoubleRowScalar(uint32_t* top, uint32_t* bottom, const Pixel* s, int n) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t p = Xrgb(s[i]);
+        top[2 * i] = top[2 * i + 1] = bottom[2 * i] = bottom[2 * i + 1] = p;
+    }
+}
+
 } // namespace
 
 namespace scalar {
@@ -28,8 +45,20 @@ void CopyKeyedRows(uint32_t* d, int dPitch, const uint32_t* s, int sPitch, int n
     for (int y = 0; y < rows; ++y, d += dPitch, s += sPitch) KeyedRowScalar(d, s, n);
 }
 
-void DoubleRow(uint32_t* d, const uint32_t* s, int n) {
-    for (int i = 0; i < n; ++i) d[2 * i] = d[2 * i + 1] = s[i];
+void ConvertRow565(uint32_t* d, const uint16_t* s, int n) {
+    for (int i = 0; i < n; ++i) d[i] = Xrgb(s[i]);
+}
+
+void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, int n) {
+    DoubleRowScalar(top, bottom, s, n);
+}
+
+void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n) {
+    DoubleRowScalar(top, bottom, s, n);
+}
+
+void StreamRow(uint32_t* d, const uint32_t* s, int n) {
+    for (int i = 0; i < n; ++i) d[i] = s[i];
 }
 
 } // namespace scalar
@@ -78,6 +107,78 @@ __m128i Keyed(__m128i src, __m128i dst, __m128i isKey) {
     return _mm_or_si128(_mm_and_si128(isKey, dst), _mm_andnot_si128(isKey, src));
 }
 
+// Eight RGB565 pixels as XRGB8888: the first four in lo, the last four in hi.
+void Expand565(__m128i p, __m128i& lo, __m128i& hi) {
+    const __m128i mask5 = _mm_set1_epi16(0x1F), mask6 = _mm_set1_epi16(0x3F);
+    const __m128i r = _mm_srli_epi16(p, 11);
+    const __m128i g = _mm_and_si128(_mm_srli_epi16(p, 5), mask6);
+    const __m128i b = _mm_and_si128(p, mask5);
+    const __m128i r8 = _mm_or_si128(_mm_slli_epi16(r, 3), _mm_srli_epi16(r, 2));
+    const __m128i g8 = _mm_or_si128(_mm_slli_epi16(g, 2), _mm_srli_epi16(g, 4));
+    const __m128i b8 = _mm_or_si128(_mm_slli_epi16(b, 3), _mm_srli_epi16(b, 2));
+    const __m128i low = _mm_or_si128(b8, _mm_slli_epi16(g8, 8)); // green and blue bytes
+    lo = _mm_unpacklo_epi16(low, r8);
+    hi = _mm_unpackhi_epi16(low, r8);
+}
+
+// Eight source pixels from s as XRGB8888.
+void Load8(const uint32_t* s, __m128i& lo, __m128i& hi) {
+    lo = Load(s);
+    hi = Load(s + 4);
+}
+void Load8(const uint16_t* s, __m128i& lo, __m128i& hi) {
+    Expand565(Load(s), lo, hi);
+}
+
+template <bool Stream> void Put(uint32_t* p, __m128i v) {
+    if constexpr (Stream)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p), v);
+    else
+        Store(p, v);
+}
+
+bool Aligned16(const void* p) {
+    return (reinterpret_cast<uintptr_t>(p) & 15) == 0;
+}
+
+template <bool Stream, typename Pixel>
+int DoubleRowVectors(uint32_t* top, uint32_t* bottom, const Pixel* s, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m128i lo, hi;
+        Load8(s + i, lo, hi);
+        const __m128i a = _mm_unpacklo_epi32(lo, lo), b = _mm_unpackhi_epi32(lo, lo);
+        const __m128i c = _mm_unpacklo_epi32(hi, hi), d = _mm_unpackhi_epi32(hi, hi);
+        uint32_t* t = top + 2 * i;
+        uint32_t* u = bottom + 2 * i;
+        Put<Stream>(t, a);
+        Put<Stream>(t + 4, b);
+        Put<Stream>(t + 8, c);
+        Put<Stream>(t + 12, d);
+        Put<Stream>(u, a);
+        Put<Stream>(u + 4, b);
+        Put<Stream>(u + 8, c);
+        Put<Stream>(u + 12, d);
+    }
+    return i;
+}
+
+template <typename Pixel> void DoubleRowSse2(uint32_t* top, uint32_t* bottom, const Pixel* s, int n) {
+    int i = 0;
+    // One pixel first where that brings both rows to a 16-byte boundary.
+    if (n > 0 && !Aligned16(top) && Aligned16(top + 2) && Aligned16(bottom + 2)) {
+        DoubleRowScalar(top, bottom, s, 1);
+        i = 1;
+    }
+    if (Aligned16(top + 2 * i) && Aligned16(bottom + 2 * i)) {
+        i += DoubleRowVectors<true>(top + 2 * i, bottom + 2 * i, s + i, n - i);
+        _mm_sfence();
+    } else {
+        i += DoubleRowVectors<false>(top + 2 * i, bottom + 2 * i, s + i, n - i);
+    }
+    DoubleRowScalar(top + 2 * i, bottom + 2 * i, s + i, n - i);
+}
+
 } // namespace
 
 void CopyKeyedRows(uint16_t* d, int dPitch, const uint16_t* s, int sPitch, int n, int rows) {
@@ -112,14 +213,38 @@ void CopyKeyedRows(uint32_t* d, int dPitch, const uint32_t* s, int sPitch, int n
     }
 }
 
-void DoubleRow(uint32_t* d, const uint32_t* s, int n) {
+void ConvertRow565(uint32_t* d, const uint16_t* s, int n) {
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const __m128i v = Load(s + i);
-        Store(d + 2 * i, _mm_unpacklo_epi32(v, v));
-        Store(d + 2 * i + 4, _mm_unpackhi_epi32(v, v));
+    for (; i + 8 <= n; i += 8) {
+        __m128i lo, hi;
+        Expand565(Load(s + i), lo, hi);
+        Store(d + i, lo);
+        Store(d + i + 4, hi);
     }
-    scalar::DoubleRow(d + 2 * i, s + i, n - i);
+    scalar::ConvertRow565(d + i, s + i, n - i);
+}
+
+void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, int n) {
+    DoubleRowSse2(top, bottom, s, n);
+}
+
+void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n) {
+    DoubleRowSse2(top, bottom, s, n);
+}
+
+void StreamRow(uint32_t* d, const uint32_t* s, int n) {
+    int i = 0;
+    for (; i < n && !Aligned16(d + i); ++i) d[i] = s[i];
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = Load(s + i), b = Load(s + i + 4), c = Load(s + i + 8), e = Load(s + i + 12);
+        Put<true>(d + i, a);
+        Put<true>(d + i + 4, b);
+        Put<true>(d + i + 8, c);
+        Put<true>(d + i + 12, e);
+    }
+    for (; i + 4 <= n; i += 4) Put<true>(d + i, Load(s + i));
+    _mm_sfence();
+    scalar::StreamRow(d + i, s + i, n - i);
 }
 
 #else
@@ -130,8 +255,17 @@ void CopyKeyedRows(uint16_t* d, int dPitch, const uint16_t* s, int sPitch, int n
 void CopyKeyedRows(uint32_t* d, int dPitch, const uint32_t* s, int sPitch, int n, int rows) {
     scalar::CopyKeyedRows(d, dPitch, s, sPitch, n, rows);
 }
-void DoubleRow(uint32_t* d, const uint32_t* s, int n) {
-    scalar::DoubleRow(d, s, n);
+void ConvertRow565(uint32_t* d, const uint16_t* s, int n) {
+    scalar::ConvertRow565(d, s, n);
+}
+void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, int n) {
+    scalar::DoubleRowToXrgb(top, bottom, s, n);
+}
+void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n) {
+    scalar::DoubleRowToXrgb(top, bottom, s, n);
+}
+void StreamRow(uint32_t* d, const uint32_t* s, int n) {
+    scalar::StreamRow(d, s, n);
 }
 
 #endif

@@ -11,13 +11,26 @@ namespace platform {
 void CopyKeyedRows(uint16_t* d, int dPitch, const uint16_t* s, int sPitch, int n, int rows);
 void CopyKeyedRows(uint32_t* d, int dPitch, const uint32_t* s, int sPitch, int n, int rows);
 
-// d[2i] = d[2i + 1] = s[i], for i in [0, n): a row at twice the width.
-void DoubleRow(uint32_t* d, const uint32_t* s, int n);
+// d[i] = the XRGB8888 pixel of the RGB565 pixel s[i], for i in [0, n); each channel's top bits are
+// repeated in its new low bits.
+void ConvertRow565(uint32_t* d, const uint16_t* s, int n);
+
+// A row at twice the size, as two rows: top[2i] = top[2i + 1] = bottom[2i] = bottom[2i + 1] = s[i]
+// (converted to XRGB8888 from RGB565), for i in [0, n). The rows are written past the cache where
+// they are aligned for it: they are meant for a window's pixels, which only the display reads.
+void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, int n);
+void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n);
+
+// d[i] = s[i], for i in [0, n), written past the cache as DoubleRowToXrgb's rows are.
+void StreamRow(uint32_t* d, const uint32_t* s, int n);
 
 namespace scalar { // plain loops, one pixel at a time
 void CopyKeyedRows(uint16_t* d, int dPitch, const uint16_t* s, int sPitch, int n, int rows);
 void CopyKeyedRows(uint32_t* d, int dPitch, const uint32_t* s, int sPitch, int n, int rows);
-void DoubleRow(uint32_t* d, const uint32_t* s, int n);
+void ConvertRow565(uint32_t* d, const uint16_t* s, int n);
+void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, int n);
+void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n);
+void StreamRow(uint32_t* d, const uint32_t* s, int n);
 } // namespace scalar
 
 #if defined(__x86_64__)

@@ -6,10 +6,6 @@
 #include <cstddef>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace platform {
 
 Surface CreateSurface(int width, int height, int bitsPerPixel) {
@@ -150,36 +146,6 @@ LockedPixels Lock(Surface& s) {
     return l;
 }
 
-namespace {
-
-// 5-6-5 to 8-8-8 with the top bits of each channel replicated into the new low bits.
-uint32_t XrgbOf565(uint32_t p) {
-    const uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
-    return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
-}
-
-void ConvertRow565(const uint16_t* src, uint32_t* out, int n) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i mask5 = _mm_set1_epi16(0x1F), mask6 = _mm_set1_epi16(0x3F);
-    for (; i + 8 <= n; i += 8) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        const __m128i r = _mm_srli_epi16(p, 11);
-        const __m128i g = _mm_and_si128(_mm_srli_epi16(p, 5), mask6);
-        const __m128i b = _mm_and_si128(p, mask5);
-        const __m128i r8 = _mm_or_si128(_mm_slli_epi16(r, 3), _mm_srli_epi16(r, 2));
-        const __m128i g8 = _mm_or_si128(_mm_slli_epi16(g, 2), _mm_srli_epi16(g, 4));
-        const __m128i b8 = _mm_or_si128(_mm_slli_epi16(b, 3), _mm_srli_epi16(b, 2));
-        const __m128i low = _mm_or_si128(b8, _mm_slli_epi16(g8, 8)); // green and blue bytes
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(low, r8));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi16(low, r8));
-    }
-#endif
-    for (; i < n; ++i) out[i] = XrgbOf565(src[i]);
-}
-
-} // namespace
-
 void ConvertToXrgb(const Surface& src, std::vector<uint32_t>& out) {
     ConvertColumnsToXrgb(src, ColumnBand{0, src.Width}, out);
 }
@@ -193,7 +159,7 @@ void ConvertColumnsToXrgb(const Surface& src, ColumnBand band, std::vector<uint3
         if (src.BitsPerPixel == 32)
             std::memcpy(out.data() + to, src.Pixels32.data() + from, static_cast<size_t>(w) * 4);
         else
-            ConvertRow565(src.Pixels16.data() + from, out.data() + to, w);
+            ConvertRow565(out.data() + to, src.Pixels16.data() + from, w);
     }
 }
 
@@ -204,15 +170,10 @@ void DoubleColumnsToXrgb(const Surface& src, ColumnBand band, uint32_t* out, int
     for (int y = 0; y < src.Height; ++y) {
         const size_t from = static_cast<size_t>(y) * src.Width + left;
         uint32_t* top = out + static_cast<ptrdiff_t>(2 * y) * outPitch;
-        uint32_t* bottom = top + outPitch;
-        // A 16-bit row is converted into the bottom row first, which the copy of the top overwrites.
-        const uint32_t* row = bottom;
         if (src.BitsPerPixel == 32)
-            row = src.Pixels32.data() + from;
+            DoubleRowToXrgb(top, top + outPitch, src.Pixels32.data() + from, w);
         else
-            ConvertRow565(src.Pixels16.data() + from, bottom, w);
-        DoubleRow(top, row, w);
-        std::memcpy(bottom, top, static_cast<size_t>(w) * 8);
+            DoubleRowToXrgb(top, top + outPitch, src.Pixels16.data() + from, w);
     }
 }
 

@@ -54,21 +54,66 @@ TEST(PixelRows, KeyedCopyAgreesWithItsScalarTwinAtEveryWidthAndOffset) {
 #endif
 }
 
-TEST(PixelRows, DoubledRowRepeatsEachPixelAndAgreesWithItsScalarTwin) {
-    const uint32_t src[] = {1, 2, 3, 4, 5};
-    std::vector<uint32_t> d(12, 0xEE);
-    platform::DoubleRow(d.data(), src, 5);
-    EXPECT_EQ(d, (std::vector<uint32_t>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 0xEE, 0xEE}));
-    for (int offset = 0; offset < 4; ++offset) {
-        for (int n = 0; n <= 21; ++n) {
-            std::vector<uint32_t> s(static_cast<size_t>(offset + n));
-            for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<uint32_t>(i * 2654435761u);
-            std::vector<uint32_t> vec(static_cast<size_t>(2 * (offset + n) + 4), 0xEE), ref = vec;
-            platform::DoubleRow(vec.data() + 2 * offset, s.data() + offset, n);
-            platform::scalar::DoubleRow(ref.data() + 2 * offset, s.data() + offset, n);
-            ASSERT_EQ(vec, ref) << "offset " << offset << ", length " << n;
+// Each row function against its scalar twin at every length up to a few vectors, from every start
+// offset within a vector (aligned and not, as the output rows of a window may be), with a guard of
+// untouched pixels on both sides of the output.
+template <typename Pixel, typename Row> void CheckRowsAgree(Row vector, Row twin, int outPerPixel) {
+    for (int offset = 0; offset < 8; ++offset) {
+        for (int n = 0; n <= 41; ++n) {
+            std::vector<Pixel> s(static_cast<size_t>(offset + n));
+            for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<Pixel>(i * 2654435761u);
+            const size_t outLen = static_cast<size_t>(outPerPixel * n + 16);
+            std::vector<uint32_t> vec(2 * outLen, 0xEEEEEEEEu), ref = vec;
+            vector(vec.data() + offset, vec.data() + outLen + offset, s.data() + offset, n);
+            twin(ref.data() + offset, ref.data() + outLen + offset, s.data() + offset, n);
+            ASSERT_EQ(vec, ref) << sizeof(Pixel) * 8 << " bpp, offset " << offset << ", length " << n;
         }
     }
+}
+
+template <typename Pixel> using Doubling = void (*)(uint32_t*, uint32_t*, const Pixel*, int);
+using RowCopy = void (*)(uint32_t*, uint32_t*, const uint32_t*, int);
+
+TEST(PixelRows, RowsToXrgbAgreeWithTheirScalarTwins) {
+    CheckRowsAgree<uint32_t, Doubling<uint32_t>>(platform::DoubleRowToXrgb, platform::scalar::DoubleRowToXrgb,
+                                                 2);
+    CheckRowsAgree<uint16_t, Doubling<uint16_t>>(platform::DoubleRowToXrgb, platform::scalar::DoubleRowToXrgb,
+                                                 2);
+    // The one-row functions write only the first row.
+    const RowCopy stream = [](uint32_t* d, uint32_t*, const uint32_t* s, int n) {
+        platform::StreamRow(d, s, n);
+    };
+    const RowCopy streamTwin = [](uint32_t* d, uint32_t*, const uint32_t* s, int n) {
+        platform::scalar::StreamRow(d, s, n);
+    };
+    CheckRowsAgree<uint32_t, RowCopy>(stream, streamTwin, 1);
+    using Convert = void (*)(uint32_t*, uint32_t*, const uint16_t*, int);
+    const Convert convert = [](uint32_t* d, uint32_t*, const uint16_t* s, int n) {
+        platform::ConvertRow565(d, s, n);
+    };
+    const Convert convertTwin = [](uint32_t* d, uint32_t*, const uint16_t* s, int n) {
+        platform::scalar::ConvertRow565(d, s, n);
+    };
+    CheckRowsAgree<uint16_t, Convert>(convert, convertTwin, 1);
+}
+
+TEST(PixelRows, DoubledRowsRepeatEachPixelAsABlockAndWidenEachChannel) {
+    const uint16_t src16[] = {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0x0821};
+    const uint32_t xrgb[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x080408};
+    std::vector<uint32_t> top(14, 0xEE), bottom(14, 0xEE);
+    platform::DoubleRowToXrgb(top.data(), bottom.data(), src16, 6);
+    for (int i = 0; i < 6; ++i)
+        for (const std::vector<uint32_t>* row : {&top, &bottom}) {
+            EXPECT_EQ((*row)[2 * i], xrgb[i]) << i;
+            EXPECT_EQ((*row)[2 * i + 1], xrgb[i]) << i;
+        }
+    EXPECT_EQ(top[12], 0xEEu);
+    EXPECT_EQ(bottom[13], 0xEEu);
+    const uint32_t src32[] = {1, 2, 3};
+    std::vector<uint32_t> t(8, 0xEE), b(8, 0xEE);
+    platform::DoubleRowToXrgb(t.data(), b.data(), src32, 3);
+    EXPECT_EQ(t, (std::vector<uint32_t>{1, 1, 2, 2, 3, 3, 0xEE, 0xEE}));
+    EXPECT_EQ(b, t);
 }
 
 } // namespace

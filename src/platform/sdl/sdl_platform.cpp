@@ -2,6 +2,7 @@
 
 #include "platform/sdl/quit_signals.h"
 
+#include "platform/pixel_rows.h"
 #include "platform/scaling.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/precise_clock.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -496,14 +496,14 @@ bool SdlPlatform::PresentToWindowSurface(const Surface& frame, ColumnBand lit) {
         if (k == 2) {
             DoubleColumnsToXrgb(frame, lit, to, pitch);
         } else {
-            // A 32-bit picture's rows are copied from the frame itself, a 16-bit one's converted first.
-            const bool direct = frame.BitsPerPixel == 32;
-            if (!direct) ConvertColumnsToXrgb(frame, lit, upload_);
-            const uint32_t* from = direct ? frame.Pixels32.data() + lit.Left : upload_.data();
-            const size_t fromPitch = direct ? static_cast<size_t>(frame.Width) : static_cast<size_t>(litW);
-            for (int y = 0; y < frame.Height; ++y)
-                std::memcpy(to + static_cast<ptrdiff_t>(y) * pitch, from + static_cast<size_t>(y) * fromPitch,
-                            static_cast<size_t>(litW) * 4);
+            for (int y = 0; y < frame.Height; ++y) {
+                uint32_t* row = to + static_cast<ptrdiff_t>(y) * pitch;
+                const size_t from = static_cast<size_t>(y) * static_cast<size_t>(frame.Width) + lit.Left;
+                if (frame.BitsPerPixel == 32)
+                    StreamRow(row, frame.Pixels32.data() + from, litW);
+                else
+                    ConvertRow565(row, frame.Pixels16.data() + from, litW);
+            }
         }
     }
     if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
