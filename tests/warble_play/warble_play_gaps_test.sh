@@ -33,7 +33,7 @@ wait "$playing"
 looped=$(loops)
 # The peak of each 50 ms window, in dBFS, from the first that sounds (the device may run before the
 # soundfont has loaded) to the one before the last (cut by the stop).
-quietest=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/loop.raw" -t dat - | awk '
+quietest=$(sox -t raw -r 44100 -e floating-point -b 32 -c 2 "$work/loop.raw" -t dat - | awk '
     NR > 2 { w = int($1 / 0.05); a = $2 < 0 ? -$2 : $2; if (a > m[w]) m[w] = a; if (w > n) n = w }
     END { for (i = 0; i < n; i++) { d[i] = m[i] > 0 ? 20 * log(m[i]) / log(10) : -200; if (!s && d[i] > -55) s = i + 1 }
           q = 0; for (i = s; i < n; i++) if (d[i] < q) { q = d[i]; at = i }

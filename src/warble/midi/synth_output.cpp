@@ -105,12 +105,14 @@ void SynthOutput::GoSilent(std::string reason, bool withLog) {
     if (openAsked_.load()) AnnounceSilenceOnce();
 }
 
-// FluidSynth's sdl2 driver plays on SDL's audio, which the program may not have started.
+// FluidSynth's sdl2 driver plays on SDL's audio, which the program may not have started, and may
+// shut down while the driver plays (the effects mixer closing its device): the output takes a
+// reference of its own.
 bool SynthOutput::OpenDriver() {
     SilenceSoundLibraryErrors();
     for (const std::string& name : options_.Drivers) {
         if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) != FLUID_OK) continue;
-        const bool startSdl = name == "sdl2" && SDL_WasInit(SDL_INIT_AUDIO) == 0;
+        const bool startSdl = name == "sdl2";
         if (startSdl && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
         driver_ = new_fluid_audio_driver(settings_, synth_);
         if (driver_) {
@@ -130,6 +132,8 @@ void SynthOutput::Load() {
     fluid_settings_setnum(settings_, "synth.sample-rate", options_.SampleRate);
     fluid_settings_setint(settings_, "audio.period-size", options_.PeriodSize);
     fluid_settings_setint(settings_, "audio.periods", options_.Periods);
+    // Float samples on every driver (SDL's device would otherwise get 16 bits).
+    fluid_settings_setstr(settings_, "audio.sample-format", "float");
     synth_ = new_fluid_synth(settings_);
     if (!synth_) return GoSilent("no synthesizer");
     if (fluid_synth_sfload(synth_, options_.SoundFont.c_str(), 1) == FLUID_FAILED)

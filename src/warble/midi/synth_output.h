@@ -28,9 +28,11 @@ class SynthOutput final : public MidiOutput {
   public:
     struct Options {
         std::string SoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
-        // Tried in order; the first that opens plays. SDL's audio is started for "sdl2" when
-        // the program has not started it.
-        std::vector<std::string> Drivers = {"pulseaudio", "pipewire", "alsa", "sdl2"};
+        // Tried in order; the first that opens plays. SDL first: its sound server client wakes
+        // about twice a block, the synthesizer's own "pulseaudio" driver about twelve times (its
+        // stream is fed a quarter block at a time), which cost more than the synthesis itself.
+        // The output holds a reference on SDL's audio while its "sdl2" driver plays.
+        std::vector<std::string> Drivers = {"sdl2", "pulseaudio", "pipewire", "alsa"};
         // No audio driver: the owner pulls samples from Synth() (tests, offline rendering).
         bool RenderOnly = false;
         double Gain = 0.6; // the synthesizer's own default is quiet
