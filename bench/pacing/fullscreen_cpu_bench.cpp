@@ -8,10 +8,16 @@
 // effects playing through it. Each measurement is a fresh process, its own CPU time (every thread)
 // over wall time after a warm-up; the rounds interleave the programs and every figure is the median of
 // its rounds, printed with the load average.
-// Needs a display (DISPLAY set; Xvfb with a window manager will do).
+// Idle: the game on its title screen, no key pressed, with a fresh Data folder (no stored game, so
+// the title's demo cannot start), in the 360 x 480 window and full screen on a private 640 x 480
+// display (Xvfb with openbox), where the full-screen window shows the picture at its size; each
+// against the bare presenter on the same display.
+// Needs a display (DISPLAY set; Xvfb with a window manager will do); the 640 x 480 series need Xvfb
+// and openbox on PATH.
 // Usage: fullscreen_cpu_bench [seconds] [rounds]
 #include "child_run.h"
 #include "game/input/scan_codes.h"
+#include "game/persistence/ranking.h"
 #include "game/render/display.h"
 #include "game/runtime/window.h"
 #include "game/session/loop_flags.h"
@@ -20,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/sdl/precise_clock.h"
 #include "platform/sdl/sdl_platform.h"
+#include "private_display.h"
 #include "sound_server.h"
 
 #include <SDL2/SDL.h>
@@ -62,8 +69,10 @@ struct Share {
 // frames of EnterFrames.
 class CountingPlatform : public platform::SdlPlatform {
   public:
+    bool Idle = false; // no key pressed: the title screen throughout
     int Frames = 0;
     int Measured = 0;
+    int StoredGamesAtStart = -1;
     Share Span;
     double Result = -1;
     int32_t StageFrameAtStart = -1;
@@ -71,17 +80,19 @@ class CountingPlatform : public platform::SdlPlatform {
         SdlPlatform::Present(frame, lit);
         if (!md::Startup.InitDone || Result >= 0) return;
         ++Frames;
+        const int warmUp = Idle ? WarmUpFrames : GameWarmUpFrames;
         for (int f : EnterFrames)
-            if (Frames == f)
+            if (!Idle && Frames == f)
                 pending_.insert(pending_.end(), {
                                                     {md::KeyEnter, true },
                                                     {md::KeyEnter, false}
                 });
-        if (Frames == GameWarmUpFrames) {
+        if (Frames == warmUp) {
             StageFrameAtStart = md::StageTimeline.StageFrame;
+            StoredGamesAtStart = md::StoredGameCount();
             Span.Start();
         }
-        if (Frames == GameWarmUpFrames + Measured) {
+        if (Frames == warmUp + Measured) {
             Result = Span.Percent();
             md::RequestQuitAll();
         }
@@ -99,17 +110,20 @@ class CountingPlatform : public platform::SdlPlatform {
     std::vector<platform::KeyEvent> pending_;
 };
 
-// windowed: 0 full screen, 1 a window.
-int RunGame(int windowed, int frames) {
-    platform::SetProgramDirForTests(MD_BENCH_DIST_DIR);
+// windowed: 0 full screen, 1 a window. idle: the title screen with no key pressed, the program's
+// folder programDir.
+int RunGame(int windowed, int frames, bool idle = false, const char* programDir = MD_BENCH_DIST_DIR) {
+    platform::SetProgramDirForTests(programDir);
     CountingPlatform plat;
+    plat.Idle = idle;
     plat.Measured = frames;
     platform::InstallPlatform(&plat);
     md::Startup.ScreenModeForThisRun = windowed;
     md::Main();
     platform::InstallPlatform(nullptr);
     std::printf("%.2f\n", plat.Result);
-    // The span must have been a stage in play.
+    // Idle, no game can have run (not even the demo); otherwise the span must have been a stage in play.
+    if (idle) return plat.Result >= 0 && plat.StoredGamesAtStart == 0 ? 0 : 1;
     return plat.Result >= 0 && plat.StageFrameAtStart > 0 ? 0 : 1;
 }
 
@@ -177,9 +191,26 @@ struct Result {
     std::string Renderer;
 };
 
-Result Measure(const char* program, int windowed, int frames) {
-    const benchutil::ChildRun run =
-        benchutil::RunSelf({program, std::to_string(windowed), std::to_string(frames)});
+// A program folder whose Data holds the game's files and nothing the game has written (made anew):
+// links to the built program's libraries, locale and Data's subfolders.
+bool FreshProgramDir(const std::string& dir) {
+    namespace fs = std::filesystem;
+    const fs::path from = MD_BENCH_DIST_DIR;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::create_directories(fs::path(dir) / "Data", ec);
+    for (const fs::directory_entry& e : fs::directory_iterator(from, ec))
+        if (e.path().filename().string().rfind("libwarble", 0) == 0 || e.path().filename() == "locale")
+            fs::create_symlink(e.path(), fs::path(dir) / e.path().filename(), ec);
+    for (const char* sub : {"Bgm", "Graphics", "Se"})
+        fs::create_directory_symlink(from / "Data" / sub, fs::path(dir) / "Data" / sub, ec);
+    return !ec;
+}
+
+Result Measure(const char* program, int windowed, int frames, const std::string& extra = {}) {
+    std::vector<std::string> args = {program, std::to_string(windowed), std::to_string(frames)};
+    if (!extra.empty()) args.push_back(extra);
+    const benchutil::ChildRun run = benchutil::RunSelf(args);
     Result r;
     char name[64] = "";
     if (!run.Ok || std::sscanf(run.Out.c_str(), "%lf %63s", &r.Percent, name) < 1) return Result{};
@@ -192,6 +223,8 @@ Result Measure(const char* program, int windowed, int frames) {
 int main(int argc, char** argv) {
     if (argc > 3 && std::strcmp(argv[1], "--game") == 0)
         return RunGame(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc > 4 && std::strcmp(argv[1], "--idle") == 0)
+        return RunGame(std::atoi(argv[2]), std::atoi(argv[3]), true, argv[4]);
     if (argc > 3 && std::strcmp(argv[1], "--present-only") == 0)
         return RunPresentOnly(std::atoi(argv[2]), std::atoi(argv[3]));
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 6;
@@ -213,6 +246,7 @@ int main(int argc, char** argv) {
         bool Sound;
         std::vector<double> Percent;
         std::string Renderer;
+        bool Small = false; // on the private 640 x 480 display
     };
     std::vector<Series> series = {
         {"full screen, bare presenter", "--present-only", 0, false, {}, {}},
@@ -221,6 +255,17 @@ int main(int argc, char** argv) {
         {"window, game in play",        "--game",         1, false, {}, {}},
     };
     if (sound) series.push_back({"full screen, game in play with sound", "--game", 0, true, {}, {}});
+    // Idle on the title, in a window and full screen on a 640 x 480 display.
+    const size_t idle = series.size();
+    const std::string fresh = dir + "/program";
+    benchutil::PrivateDisplay small;
+    const bool smallDisplay = small.Start("640x480");
+    series.push_back({"idle window, game on title", "--idle", 1, false, {}, {}, false});
+    if (smallDisplay) {
+        series.push_back({"idle 640x480, bare presenter", "--present-only", 0, false, {}, {}, true});
+        series.push_back({"idle 640x480, game on title", "--idle", 0, false, {}, {}, true});
+    }
+    const std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
     int failures = 0;
     for (int r = 0; r < rounds; ++r) {
         for (Series& s : series) {
@@ -228,7 +273,12 @@ int main(int argc, char** argv) {
                 server.Use();
                 setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
             }
-            const Result m = Measure(s.Program, s.Windowed, frames);
+            if (s.Small) setenv("DISPLAY", small.Name().c_str(), 1);
+            const bool idleGame = std::strcmp(s.Program, "--idle") == 0;
+            const Result m = idleGame && !FreshProgramDir(fresh)
+                                 ? Result{}
+                                 : Measure(s.Program, s.Windowed, frames, idleGame ? fresh : "");
+            if (s.Small) setenv("DISPLAY", display.c_str(), 1);
             if (s.Sound) NoSound(dir);
             if (m.Percent < 0) {
                 ++failures;
@@ -252,7 +302,10 @@ int main(int argc, char** argv) {
         "%.2f",
         rounds, frames, ratio(1, 0), ratio(3, 2));
     if (sound) std::printf(", with sound over silent %.2f", ratio(4, 1));
+    std::printf(", idle window ratio %.2f", ratio(idle, 2));
+    if (smallDisplay) std::printf(", idle 640x480 ratio %.2f", ratio(idle + 2, idle + 1));
     std::printf(" (load average %.2f)%s\n", benchutil::LoadAverage(),
                 sound ? "" : "; no sound server could be started");
+    if (!smallDisplay) std::printf("fullscreen_cpu_bench: no 640 x 480 display could be started\n");
     return failures == 0 ? 0 : 1;
 }
