@@ -5,15 +5,63 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <list>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
+// A line of text as rendered in one font and colour: the glyphs' coverage, and for each row the
+// columns where it is above zero. Blended rendering gives every covered pixel the text's colour;
+// should a pixel have another, Colours holds each pixel's colour (red in the low byte).
+struct RenderedText {
+    std::string Key;
+    int Width = 0, Height = 0;
+    std::vector<uint8_t> Alpha;
+    std::vector<int> RowFirst, RowEnd;
+    std::vector<uint32_t> Colours;
+    size_t Bytes() const {
+        return Alpha.size() + (2 * RowFirst.size() + Colours.size()) * sizeof(int) + Key.size() + 64;
+    }
+};
+
+// Rendered lines, the most recently drawn first; menus draw the same lines every frame.
+struct TextCache {
+    std::list<RenderedText> Lines;
+    std::unordered_map<std::string_view, std::list<RenderedText>::iterator> Index;
+    size_t Bytes = 0;
+
+    void Clear() {
+        Index.clear();
+        Lines.clear();
+        Bytes = 0;
+    }
+    const RenderedText* Find(const std::string& key) {
+        const auto it = Index.find(key);
+        if (it == Index.end()) return nullptr;
+        Lines.splice(Lines.begin(), Lines, it->second);
+        return &*it->second;
+    }
+    const RenderedText* Add(RenderedText&& line) {
+        Bytes += line.Bytes();
+        Lines.push_front(std::move(line));
+        Index.emplace(Lines.front().Key, Lines.begin());
+        while (Bytes > SystemTextKeptBytesLimit && Lines.size() > 1) {
+            Bytes -= Lines.back().Bytes();
+            Index.erase(Lines.back().Key);
+            Lines.pop_back();
+        }
+        return &Lines.front();
+    }
+};
+
 struct FontService {
     bool Started = false;
     std::vector<TTF_Font*> Fonts;
+    TextCache Cache;
 };
 
 FontService& Service() {
@@ -31,6 +79,84 @@ bool Start() {
 
 uint32_t Blend(uint32_t under, uint32_t over, uint32_t alpha) {
     return (over * alpha + under * (255u - alpha) + 127u) / 255u;
+}
+
+// One native pixel with the colour bgr (red in the low byte) over it at coverage alpha, as
+// UnmapColour, a blend of each channel and MapColour would give.
+inline uint16_t BlendPixel(uint16_t under, uint32_t bgr, uint32_t alpha) {
+    const uint32_t r5 = (under >> 11) & 0x1F, g6 = (under >> 5) & 0x3F, b5 = under & 0x1F;
+    const uint32_t r = Blend((r5 << 3) | (r5 >> 2), bgr & 0xFF, alpha);
+    const uint32_t g = Blend((g6 << 2) | (g6 >> 4), (bgr >> 8) & 0xFF, alpha);
+    const uint32_t b = Blend((b5 << 3) | (b5 >> 2), (bgr >> 16) & 0xFF, alpha);
+    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+inline uint32_t BlendPixel(uint32_t under, uint32_t bgr, uint32_t alpha) {
+    const uint32_t r = Blend((under >> 16) & 0xFF, bgr & 0xFF, alpha);
+    const uint32_t g = Blend((under >> 8) & 0xFF, (bgr >> 8) & 0xFF, alpha);
+    const uint32_t b = Blend(under & 0xFF, (bgr >> 16) & 0xFF, alpha);
+    return (r << 16) | (g << 8) | b;
+}
+
+// Blends a rendered line in colour bgr onto dst with its top-left at (x, y), clipped to dst.
+template <typename Pixel>
+void BlendLine(Pixel* pixels, int width, int height, int x, int y, const RenderedText& line, uint32_t bgr) {
+    const int y0 = std::max(0, y), y1 = std::min(height, y + line.Height);
+    for (int py = y0; py < y1; ++py) {
+        const auto row = static_cast<size_t>(py - y);
+        const int x0 = std::max(0, x + line.RowFirst[row]), x1 = std::min(width, x + line.RowEnd[row]);
+        const size_t start = row * static_cast<size_t>(line.Width);
+        const uint8_t* alpha = line.Alpha.data() + start;
+        const uint32_t* colours = line.Colours.empty() ? nullptr : line.Colours.data() + start;
+        Pixel* out = pixels + static_cast<size_t>(py) * static_cast<size_t>(width);
+        for (int px = x0; px < x1; ++px) {
+            const uint32_t a = alpha[px - x];
+            if (a != 0) out[px] = BlendPixel(out[px], colours ? colours[px - x] : bgr, a);
+        }
+    }
+}
+
+// The line as TTF renders it in colour bgr; false on failure.
+bool RenderLine(TTF_Font* font, const std::string& utf8, uint32_t bgr, RenderedText& line) {
+    const SDL_Color colour{static_cast<Uint8>(bgr & 0xFF), static_cast<Uint8>((bgr >> 8) & 0xFF),
+                           static_cast<Uint8>((bgr >> 16) & 0xFF), 255};
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), colour);
+    if (!rendered) return false;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!argb) return false;
+    if (SDL_LockSurface(argb) != 0) {
+        SDL_FreeSurface(argb);
+        return false;
+    }
+    const uint32_t rgb = (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+    line.Width = argb->w;
+    line.Height = argb->h;
+    line.Alpha.assign(static_cast<size_t>(line.Width) * static_cast<size_t>(line.Height), 0);
+    line.RowFirst.assign(static_cast<size_t>(line.Height), 0);
+    line.RowEnd.assign(static_cast<size_t>(line.Height), 0);
+    for (int py = 0; py < line.Height; ++py) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                            static_cast<size_t>(py) * argb->pitch);
+        uint8_t* alpha = line.Alpha.data() + static_cast<size_t>(py) * static_cast<size_t>(line.Width);
+        int first = line.Width, end = 0;
+        for (int px = 0; px < line.Width; ++px) {
+            alpha[px] = static_cast<uint8_t>(row[px] >> 24);
+            if (alpha[px] == 0) continue;
+            if ((row[px] & 0xFFFFFF) != rgb && line.Colours.empty())
+                line.Colours.assign(line.Alpha.size(), bgr);
+            if (!line.Colours.empty())
+                line.Colours[static_cast<size_t>(py) * static_cast<size_t>(line.Width) +
+                             static_cast<size_t>(px)] =
+                    (row[px] >> 16 & 0xFF) | (row[px] & 0xFF00) | (row[px] & 0xFF) << 16;
+            first = std::min(first, px);
+            end = px + 1;
+        }
+        line.RowFirst[static_cast<size_t>(py)] = std::min(first, end);
+        line.RowEnd[static_cast<size_t>(py)] = end;
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return true;
 }
 
 } // namespace
@@ -78,6 +204,11 @@ void CloseSystemFonts() {
     for (TTF_Font* f : Service().Fonts)
         if (f) TTF_CloseFont(f);
     Service().Fonts.clear();
+    Service().Cache.Clear();
+}
+
+size_t SystemTextKeptBytesForTests() {
+    return Service().Cache.Bytes;
 }
 
 int SystemTextWidth(const std::string& utf8, int font) {
@@ -91,35 +222,21 @@ int SystemTextWidth(const std::string& utf8, int font) {
 bool DrawSystemText(Surface& dst, int x, int y, const std::string& utf8, uint32_t bgr, int font) {
     FontService& s = Service();
     if (font < 0 || static_cast<size_t>(font) >= s.Fonts.size() || utf8.empty() || dst.Empty()) return false;
-    const SDL_Color colour{static_cast<Uint8>(bgr & 0xFF), static_cast<Uint8>((bgr >> 8) & 0xFF),
-                           static_cast<Uint8>((bgr >> 16) & 0xFF), 255};
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(s.Fonts[static_cast<size_t>(font)], utf8.c_str(), colour);
-    if (!rendered) return false;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(rendered);
-    if (!argb) return false;
-    if (SDL_LockSurface(argb) != 0) {
-        SDL_FreeSurface(argb);
-        return false;
+    bgr &= 0xFFFFFF;
+    std::string key;
+    key.reserve(utf8.size() + 16);
+    key.append(std::to_string(font)).append(1, ' ').append(std::to_string(bgr)).append(1, ' ').append(utf8);
+    const RenderedText* line = s.Cache.Find(key);
+    if (!line) {
+        RenderedText fresh;
+        fresh.Key = std::move(key);
+        if (!RenderLine(s.Fonts[static_cast<size_t>(font)], utf8, bgr, fresh)) return false;
+        line = s.Cache.Add(std::move(fresh));
     }
-    const int x0 = std::max(0, x), y0 = std::max(0, y);
-    const int x1 = std::min(dst.Width, x + argb->w), y1 = std::min(dst.Height, y + argb->h);
-    for (int py = y0; py < y1; ++py) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                            static_cast<size_t>(py - y) * argb->pitch);
-        for (int px = x0; px < x1; ++px) {
-            const uint32_t src = row[px - x];
-            const uint32_t alpha = src >> 24;
-            if (alpha == 0) continue;
-            const uint32_t under = UnmapColour(dst.BitsPerPixel, GetPixel(dst, px, py));
-            const uint32_t r = Blend(under & 0xFF, (src >> 16) & 0xFF, alpha);
-            const uint32_t g = Blend((under >> 8) & 0xFF, (src >> 8) & 0xFF, alpha);
-            const uint32_t b = Blend((under >> 16) & 0xFF, src & 0xFF, alpha);
-            PutPixel(dst, px, py, MapColour(dst.BitsPerPixel, r | (g << 8) | (b << 16)));
-        }
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    if (dst.BitsPerPixel == 16)
+        BlendLine(dst.Pixels16.data(), dst.Width, dst.Height, x, y, *line, bgr);
+    else
+        BlendLine(dst.Pixels32.data(), dst.Width, dst.Height, x, y, *line, bgr);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/surface.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,8 +23,13 @@ int OpenSystemFont(const std::string& family, int pixelSize, bool bold);
 void CloseSystemFonts();
 
 // Draws UTF-8 text with the top-left of its line at (x, y) in the colour bgr (red in the low
-// byte), blended onto dst; only the glyphs' own pixels change. False on any failure.
+// byte), blended onto dst; only the glyphs' own pixels change. False on any failure. Lines are
+// kept as rendered (by font, text and colour) for the draws after, the least recently drawn
+// dropped beyond SystemTextKeptBytesLimit; closing the fonts drops them all.
 bool DrawSystemText(Surface& dst, int x, int y, const std::string& utf8, uint32_t bgr, int font);
+constexpr size_t SystemTextKeptBytesLimit = size_t{4} << 20;
+// The bytes of rendered lines kept now.
+size_t SystemTextKeptBytesForTests();
 // The width in pixels of a line of UTF-8 text, as DrawSystemText advances over it; -1 on failure.
 int SystemTextWidth(const std::string& utf8, int font);
 
