@@ -59,14 +59,15 @@ void ReferenceDraw(Surface& dst, int x, int y, const std::string& text, uint32_t
     SDL_FreeSurface(argb);
 }
 
-// A background of every kind of pixel: black, or a pseudo-random pattern at the surface's depth.
+// A background of every kind of pixel: black, or a pseudo-random pattern at the surface's depth
+// (at 32 bits with the unused byte set too).
 Surface Background(int bits, bool pattern) {
     Surface s = CreateSurface(200, 120, bits);
     uint32_t v = 12345;
     for (int y = 0; y < s.Height && pattern; ++y)
         for (int x = 0; x < s.Width; ++x) {
             v = v * 1103515245u + 12345u;
-            PutPixel(s, x, y, bits == 16 ? v >> 16 : v >> 8);
+            PutPixel(s, x, y, bits == 16 ? v >> 16 : v);
         }
     return s;
 }

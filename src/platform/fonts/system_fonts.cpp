@@ -4,7 +4,12 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <cstring>
 #include <list>
 #include <string_view>
 #include <unordered_map>
@@ -97,6 +102,75 @@ inline uint32_t BlendPixel(uint32_t under, uint32_t bgr, uint32_t alpha) {
     return (r << 16) | (g << 8) | b;
 }
 
+#if defined(__SSE2__)
+// Blend in 16-bit lanes: (over * alpha + under * (255 - alpha) + 127) / 255, exactly.
+inline __m128i BlendLanes(__m128i under, __m128i overTimesAlpha, __m128i alpha) {
+    const __m128i t = _mm_add_epi16(
+        _mm_add_epi16(overTimesAlpha, _mm_mullo_epi16(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha))),
+        _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// BlendPixel over the first of count pixels with their coverage, eight 16-bit pixels at a time; how
+// many it did. A pixel without coverage comes out as it was.
+int BlendSpan(uint16_t* out, const uint8_t* alpha, int count, uint32_t bgr) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i oR = _mm_set1_epi16(static_cast<int16_t>(bgr & 0xFF)),
+                  oG = _mm_set1_epi16(static_cast<int16_t>(bgr >> 8 & 0xFF)),
+                  oB = _mm_set1_epi16(static_cast<int16_t>(bgr >> 16 & 0xFF));
+    const __m128i m5 = _mm_set1_epi16(0x1F), m6 = _mm_set1_epi16(0x3F);
+    int px = 0;
+    for (; px + 8 <= count; px += 8) {
+        uint64_t a8 = 0;
+        std::memcpy(&a8, alpha + px, 8);
+        if (a8 == 0) continue;
+        const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(a8)), zero);
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + px));
+        const __m128i r5 = _mm_srli_epi16(p, 11), g6 = _mm_and_si128(_mm_srli_epi16(p, 5), m6),
+                      b5 = _mm_and_si128(p, m5);
+        const __m128i r =
+            BlendLanes(_mm_or_si128(_mm_slli_epi16(r5, 3), _mm_srli_epi16(r5, 2)), _mm_mullo_epi16(oR, a), a);
+        const __m128i g =
+            BlendLanes(_mm_or_si128(_mm_slli_epi16(g6, 2), _mm_srli_epi16(g6, 4)), _mm_mullo_epi16(oG, a), a);
+        const __m128i b =
+            BlendLanes(_mm_or_si128(_mm_slli_epi16(b5, 3), _mm_srli_epi16(b5, 2)), _mm_mullo_epi16(oB, a), a);
+        const __m128i q =
+            _mm_or_si128(_mm_slli_epi16(_mm_srli_epi16(r, 3), 11),
+                         _mm_or_si128(_mm_slli_epi16(_mm_srli_epi16(g, 2), 5), _mm_srli_epi16(b, 3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + px), q);
+    }
+    return px;
+}
+
+// The same for 32-bit pixels, four at a time; a pixel without coverage keeps even its unused byte.
+int BlendSpan(uint32_t* out, const uint8_t* alpha, int count, uint32_t bgr) {
+    const __m128i zero = _mm_setzero_si128();
+    // Lanes b, g, r, x of two pixels.
+    const __m128i over =
+        _mm_set_epi16(0, static_cast<int16_t>(bgr & 0xFF), static_cast<int16_t>(bgr >> 8 & 0xFF),
+                      static_cast<int16_t>(bgr >> 16 & 0xFF), 0, static_cast<int16_t>(bgr & 0xFF),
+                      static_cast<int16_t>(bgr >> 8 & 0xFF), static_cast<int16_t>(bgr >> 16 & 0xFF));
+    const __m128i rgb = _mm_set1_epi32(0xFFFFFF);
+    int px = 0;
+    for (; px + 4 <= count; px += 4) {
+        uint32_t a4 = 0;
+        std::memcpy(&a4, alpha + px, 4);
+        if (a4 == 0) continue;
+        const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(a4)), zero);
+        const __m128i a32 = _mm_unpacklo_epi16(a16, a16);
+        const __m128i aLo = _mm_unpacklo_epi32(a32, a32), aHi = _mm_unpackhi_epi32(a32, a32);
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + px));
+        const __m128i lo = BlendLanes(_mm_unpacklo_epi8(p, zero), _mm_mullo_epi16(over, aLo), aLo);
+        const __m128i hi = BlendLanes(_mm_unpackhi_epi8(p, zero), _mm_mullo_epi16(over, aHi), aHi);
+        const __m128i blended = _mm_and_si128(_mm_packus_epi16(lo, hi), rgb);
+        const __m128i bare = _mm_cmpeq_epi32(_mm_unpacklo_epi16(a16, zero), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + px),
+                         _mm_or_si128(_mm_and_si128(bare, p), _mm_andnot_si128(bare, blended)));
+    }
+    return px;
+}
+#endif
+
 // Blends a rendered line in colour bgr onto dst with its top-left at (x, y), clipped to dst.
 template <typename Pixel>
 void BlendLine(Pixel* pixels, int width, int height, int x, int y, const RenderedText& line, uint32_t bgr) {
@@ -108,7 +182,11 @@ void BlendLine(Pixel* pixels, int width, int height, int x, int y, const Rendere
         const uint8_t* alpha = line.Alpha.data() + start;
         const uint32_t* colours = line.Colours.empty() ? nullptr : line.Colours.data() + start;
         Pixel* out = pixels + static_cast<size_t>(py) * static_cast<size_t>(width);
-        for (int px = x0; px < x1; ++px) {
+        int px = x0;
+#if defined(__SSE2__)
+        if (!colours && x1 > x0) px += BlendSpan(out + x0, alpha + (x0 - x), x1 - x0, bgr);
+#endif
+        for (; px < x1; ++px) {
             const uint32_t a = alpha[px - x];
             if (a != 0) out[px] = BlendPixel(out[px], colours ? colours[px - x] : bgr, a);
         }
