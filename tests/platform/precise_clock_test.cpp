@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <grp.h>
 #include <sched.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@ struct Own {
     int Kind = -1; // with SCHED_RESET_ON_FORK
     int Priority = -1;
     int Nice = 99;
+    int Slack = -1;
     bool operator==(const Own&) const = default;
 };
 
@@ -38,6 +40,7 @@ Own ReadOwn() {
     o.Kind = sched_getscheduler(0);
     if (sched_getparam(0, &p) == 0) o.Priority = p.sched_priority;
     o.Nice = getpriority(PRIO_PROCESS, 0);
+    o.Slack = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
     return o;
 }
 
@@ -105,12 +108,14 @@ struct Start {
     int Kind;
     int Priority;
     int Nice;
+    int SlackNs; // 0: the default
 };
 
 // In a child process: takes on the start policy, waits once with the test's rights, limits the
 // rights, then waits again and checks that the waits gave the thread its own policy back.
 int CheckWaits(const Start& start, Rights rights) {
     if (setpriority(PRIO_PROCESS, 0, start.Nice) != 0) return NotRun;
+    if (start.SlackNs > 0 && prctl(PR_SET_TIMERSLACK, start.SlackNs, 0, 0, 0) != 0) return NotRun;
     sched_param p{};
     p.sched_priority = start.Priority;
     if (sched_setscheduler(0, start.Kind, &p) != 0) return NotRun;
@@ -118,8 +123,9 @@ int CheckWaits(const Start& start, Rights rights) {
     auto same = [&](const char* when) {
         const Own now = ReadOwn();
         if (now == before) return true;
-        std::fprintf(stderr, "%s: policy %d priority %d nice %d before, %d %d %d %s\n", start.Name,
-                     before.Kind, before.Priority, before.Nice, now.Kind, now.Priority, now.Nice, when);
+        std::fprintf(stderr, "%s: policy %d priority %d nice %d slack %d before, %d %d %d %d %s\n",
+                     start.Name, before.Kind, before.Priority, before.Nice, before.Slack, now.Kind,
+                     now.Priority, now.Nice, now.Slack, when);
         return false;
     };
     platform::WaitUntilMs(platform::MonotonicMs() + 1); // so that a refusal can follow a switch
@@ -156,13 +162,14 @@ int InChild(const Start& start, Rights rights) {
 }
 
 constexpr Start Starts[] = {
-    {"normal",                SCHED_OTHER,                       0, 0},
-    {"normal at nice 5",      SCHED_OTHER,                       0, 5},
-    {"normal, reset on fork", SCHED_OTHER | SCHED_RESET_ON_FORK, 0, 0},
-    {"batch at nice 3",       SCHED_BATCH,                       0, 3},
-    {"idle",                  SCHED_IDLE,                        0, 0},
-    {"fifo 3",                SCHED_FIFO,                        3, 0},
-    {"round robin 2",         SCHED_RR,                          2, 0},
+    {"normal",                         SCHED_OTHER,                       0, 0, 0     },
+    {"normal at nice 5",               SCHED_OTHER,                       0, 5, 0     },
+    {"normal with 200 us timer slack", SCHED_OTHER,                       0, 0, 200000},
+    {"normal, reset on fork",          SCHED_OTHER | SCHED_RESET_ON_FORK, 0, 0, 0     },
+    {"batch at nice 3",                SCHED_BATCH,                       0, 3, 0     },
+    {"idle",                           SCHED_IDLE,                        0, 0, 0     },
+    {"fifo 3",                         SCHED_FIFO,                        3, 0, 0     },
+    {"round robin 2",                  SCHED_RR,                          2, 0, 0     },
 };
 
 void CheckEveryStart(Rights rights) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <ctime>
 #include <sched.h>
+#include <sys/prctl.h>
 
 namespace platform {
 
@@ -17,10 +18,10 @@ int64_t MonotonicNs() {
 
 // The sleep to an absolute time ends this long before the deadline; the rest is spun without
 // yielding: a yield on a busy machine hands the core away for a whole time slice and the frame ends
-// milliseconds late. A realtime sleep has no timer slack and preempts a busy program when it wakes,
-// so it needs the shorter tail; a normal thread's sleep gets the kernel's default slack of 50 us.
-constexpr int64_t RealtimeTailNs = 60000;
-constexpr int64_t NormalTailNs = 150000;
+// milliseconds late. The sleep has no timer slack (a realtime thread has none; a normal thread's is
+// lowered to 1 ns for the sleep), so the tail covers only the wake-up. A realtime thread also takes
+// its core from a busy program at once when it wakes.
+constexpr int64_t TailNs = 60000;
 
 std::atomic<WaitPriority> Priority{WaitPriority::Untried};
 
@@ -28,6 +29,7 @@ std::atomic<WaitPriority> Priority{WaitPriority::Untried};
 struct Policy {
     int Kind = SCHED_OTHER; // with SCHED_RESET_ON_FORK if the thread has it
     sched_param Param{};
+    int Slack = 0; // timer slack in ns: a realtime thread has none and gets the default back
 };
 
 // Makes the calling thread realtime if it runs a normal policy and the system permits it; returns
@@ -52,7 +54,10 @@ bool EnterRealtime(Policy& own) {
 
 void LeaveRealtime(const Policy& own) {
     // Back from realtime to a normal policy at the nice value the thread kept needs no privilege.
-    if (sched_setscheduler(0, own.Kind, &own.Param) == 0) return;
+    if (sched_setscheduler(0, own.Kind, &own.Param) == 0) {
+        if (own.Slack > 0) prctl(PR_SET_TIMERSLACK, own.Slack, 0, 0, 0);
+        return;
+    }
     const sched_param normal{};
     sched_setscheduler(0, SCHED_OTHER, &normal);
     Priority.store(WaitPriority::Refused, std::memory_order_relaxed);
@@ -75,8 +80,10 @@ void WaitUntilMs(uint32_t deadline) {
     if (remainingMs <= 0) return;
     const int64_t targetNs = (nowMs + remainingMs) * 1000000;
     Policy own;
+    own.Slack = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
     bool realtime = EnterRealtime(own);
-    const int64_t wakeNs = targetNs - (realtime ? RealtimeTailNs : NormalTailNs);
+    const bool slackLowered = !realtime && own.Slack > 1 && prctl(PR_SET_TIMERSLACK, 1, 0, 0, 0) == 0;
+    const int64_t wakeNs = targetNs - TailNs;
     if (wakeNs > nowNs) {
         timespec ts{static_cast<time_t>(wakeNs / 1000000000), static_cast<long>(wakeNs % 1000000000)};
         int rc = 0;
@@ -88,6 +95,7 @@ void WaitUntilMs(uint32_t deadline) {
             realtime = false;
         }
     }
+    if (slackLowered) prctl(PR_SET_TIMERSLACK, own.Slack, 0, 0, 0);
     // At most the tail (plus however long the sleep overshot, which is already past the deadline).
     while (MonotonicNs() < targetNs) {
     }
