@@ -57,8 +57,14 @@ void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n) 
     DoubleRowScalar(top, bottom, s, n);
 }
 
-void StreamRow(uint32_t* d, const uint32_t* s, int n) {
-    for (int i = 0; i < n; ++i) d[i] = s[i];
+bool CopyChangedRow(uint32_t* d, const uint32_t* s, int n) {
+    bool changed = false;
+    for (int i = 0; i < n; ++i)
+        if (d[i] != s[i]) {
+            d[i] = s[i];
+            changed = true;
+        }
+    return changed;
 }
 
 } // namespace scalar
@@ -232,19 +238,22 @@ void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n) 
     DoubleRowSse2(top, bottom, s, n);
 }
 
-void StreamRow(uint32_t* d, const uint32_t* s, int n) {
+bool CopyChangedRow(uint32_t* d, const uint32_t* s, int n) {
+    bool changed = false;
     int i = 0;
-    for (; i < n && !Aligned16(d + i); ++i) d[i] = s[i];
     for (; i + 16 <= n; i += 16) {
         const __m128i a = Load(s + i), b = Load(s + i + 4), c = Load(s + i + 8), e = Load(s + i + 12);
-        Put<true>(d + i, a);
-        Put<true>(d + i + 4, b);
-        Put<true>(d + i + 8, c);
-        Put<true>(d + i + 12, e);
+        const __m128i same = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi32(a, Load(d + i)), _mm_cmpeq_epi32(b, Load(d + i + 4))),
+            _mm_and_si128(_mm_cmpeq_epi32(c, Load(d + i + 8)), _mm_cmpeq_epi32(e, Load(d + i + 12))));
+        if (_mm_movemask_epi8(same) == 0xFFFF) continue;
+        Store(d + i, a);
+        Store(d + i + 4, b);
+        Store(d + i + 8, c);
+        Store(d + i + 12, e);
+        changed = true;
     }
-    for (; i + 4 <= n; i += 4) Put<true>(d + i, Load(s + i));
-    _mm_sfence();
-    scalar::StreamRow(d + i, s + i, n - i);
+    return scalar::CopyChangedRow(d + i, s + i, n - i) || changed;
 }
 
 #else
@@ -264,8 +273,8 @@ void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, int n) 
 void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n) {
     scalar::DoubleRowToXrgb(top, bottom, s, n);
 }
-void StreamRow(uint32_t* d, const uint32_t* s, int n) {
-    scalar::StreamRow(d, s, n);
+bool CopyChangedRow(uint32_t* d, const uint32_t* s, int n) {
+    return scalar::CopyChangedRow(d, s, n);
 }
 
 #endif

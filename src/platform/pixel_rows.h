@@ -21,8 +21,9 @@ void ConvertRow565(uint32_t* d, const uint16_t* s, int n);
 void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, int n);
 void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n);
 
-// d[i] = s[i], for i in [0, n), written past the cache as DoubleRowToXrgb's rows are.
-void StreamRow(uint32_t* d, const uint32_t* s, int n);
+// d[i] = s[i], for i in [0, n), for a row that mostly holds what it showed last: only runs of 16
+// pixels that differ are written. True when any pixel differed.
+bool CopyChangedRow(uint32_t* d, const uint32_t* s, int n);
 
 namespace scalar { // plain loops, one pixel at a time
 void CopyKeyedRows(uint16_t* d, int dPitch, const uint16_t* s, int sPitch, int n, int rows);
@@ -30,7 +31,7 @@ void CopyKeyedRows(uint32_t* d, int dPitch, const uint32_t* s, int sPitch, int n
 void ConvertRow565(uint32_t* d, const uint16_t* s, int n);
 void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, int n);
 void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n);
-void StreamRow(uint32_t* d, const uint32_t* s, int n);
+bool CopyChangedRow(uint32_t* d, const uint32_t* s, int n);
 } // namespace scalar
 
 #if defined(__x86_64__)

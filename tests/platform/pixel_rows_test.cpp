@@ -80,13 +80,6 @@ TEST(PixelRows, RowsToXrgbAgreeWithTheirScalarTwins) {
     CheckRowsAgree<uint16_t, Doubling<uint16_t>>(platform::DoubleRowToXrgb, platform::scalar::DoubleRowToXrgb,
                                                  2);
     // The one-row functions write only the first row.
-    const RowCopy stream = [](uint32_t* d, uint32_t*, const uint32_t* s, int n) {
-        platform::StreamRow(d, s, n);
-    };
-    const RowCopy streamTwin = [](uint32_t* d, uint32_t*, const uint32_t* s, int n) {
-        platform::scalar::StreamRow(d, s, n);
-    };
-    CheckRowsAgree<uint32_t, RowCopy>(stream, streamTwin, 1);
     using Convert = void (*)(uint32_t*, uint32_t*, const uint16_t*, int);
     const Convert convert = [](uint32_t* d, uint32_t*, const uint16_t* s, int n) {
         platform::ConvertRow565(d, s, n);
@@ -95,6 +88,37 @@ TEST(PixelRows, RowsToXrgbAgreeWithTheirScalarTwins) {
         platform::scalar::ConvertRow565(d, s, n);
     };
     CheckRowsAgree<uint16_t, Convert>(convert, convertTwin, 1);
+}
+
+// A row that already holds most of the source: after the copy it holds all of it, nothing beside it
+// changed, and the answer says whether anything differed; the vector loop and the twin agree.
+TEST(PixelRows, ChangedRowCopyLeavesTheSourceAndSaysWhetherItDiffered) {
+    uint32_t seed = 99;
+    const auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (int offset = 0; offset < 8; ++offset) {
+        for (int n = 0; n <= 41; ++n) {
+            for (int changes = 0; changes <= 2; ++changes) {
+                std::vector<uint32_t> src(static_cast<size_t>(offset + n + 4));
+                for (uint32_t& p : src) p = next();
+                std::vector<uint32_t> dst = src;
+                for (uint32_t& p : dst) p ^= 0x5A5A5A5Au; // guard pixels, outside the row
+                std::copy(src.begin() + offset, src.begin() + offset + n, dst.begin() + offset);
+                for (int c = 0; c < changes && n > 0; ++c)
+                    dst[static_cast<size_t>(offset) + next() % n] ^= 1u << (next() % 32);
+                const bool differs =
+                    !std::equal(src.begin() + offset, src.begin() + offset + n, dst.begin() + offset);
+                std::vector<uint32_t> want = dst;
+                std::copy(src.begin() + offset, src.begin() + offset + n, want.begin() + offset);
+                std::vector<uint32_t> vec = dst, ref = dst;
+                EXPECT_EQ(platform::CopyChangedRow(vec.data() + offset, src.data() + offset, n), differs)
+                    << "offset " << offset << ", length " << n;
+                EXPECT_EQ(platform::scalar::CopyChangedRow(ref.data() + offset, src.data() + offset, n),
+                          differs);
+                ASSERT_EQ(vec, want) << "offset " << offset << ", length " << n;
+                ASSERT_EQ(ref, want);
+            }
+        }
+    }
 }
 
 TEST(PixelRows, DoubledRowsRepeatEachPixelAsABlockAndWidenEachChannel) {

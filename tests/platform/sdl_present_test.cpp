@@ -123,4 +123,34 @@ TEST(SdlPresent, SharpPicturesShowTheirBandExactlyAndBlackAroundItAsTheBandMoves
     }
 }
 
+// At the same band the window keeps what it showed: a picture changed in a few places, then not
+// at all, then everywhere, shows exactly each time.
+TEST(SdlPresent, APictureChangedInPlacesAtTheSameBandShowsExactly) {
+    DummyWindow win(360, 480);
+    ASSERT_NE(win.Window(), nullptr);
+    const platform::ColumnBand band{20, 340};
+    platform::Surface frame = Pattern(360, 480, 32, 1);
+    win.Plat().Present(frame, band);
+    const struct {
+        int X, Y;
+    } spots[] = {
+        {20,  0  },
+        {339, 479},
+        {100, 200},
+        {101, 200},
+        {180, 17 },
+        {0,   5  },
+        {359, 6  },
+    };
+    for (const auto& p : spots) frame.Pixels32[static_cast<size_t>(p.Y) * 360 + p.X] ^= 0x00FFFFFFu;
+    for (int round = 0; round < 2; ++round) {
+        win.Plat().Present(frame, band);
+        EXPECT_EQ(Mismatches(ReadWindow(win.Window()), frame, 1, band.Left, band.Right), 0)
+            << "round " << round;
+    }
+    frame = Pattern(360, 480, 32, 2);
+    win.Plat().Present(frame, band);
+    EXPECT_EQ(Mismatches(ReadWindow(win.Window()), frame, 1, band.Left, band.Right), 0);
+}
+
 } // namespace

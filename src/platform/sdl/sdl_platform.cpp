@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -490,27 +491,40 @@ bool SdlPlatform::PresentToWindowSurface(const Surface& frame, ColumnBand lit) {
             for (const SDL_Rect& r : Around(band, out->w, out->h))
                 if (r.w > 0 && r.h > 0) SDL_FillRect(out, &r, 0);
     }
+    // The rows of the band that go to the screen: all of them, or at their size and 32 bits those
+    // that differ from what the surface shows already.
+    SDL_Rect sent = band;
     if (band.w > 0) {
         const int pitch = out->pitch / 4;
         uint32_t* to = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(band.y) * pitch + band.x;
         if (k == 2) {
             DoubleColumnsToXrgb(frame, lit, to, pitch);
         } else {
+            int first = frame.Height, last = -1;
             for (int y = 0; y < frame.Height; ++y) {
                 uint32_t* row = to + static_cast<ptrdiff_t>(y) * pitch;
                 const size_t from = static_cast<size_t>(y) * static_cast<size_t>(frame.Width) + lit.Left;
-                if (frame.BitsPerPixel == 32)
-                    StreamRow(row, frame.Pixels32.data() + from, litW);
-                else
+                bool changed = true;
+                if (frame.BitsPerPixel != 32)
                     ConvertRow565(row, frame.Pixels16.data() + from, litW);
+                else if (whole)
+                    std::memcpy(row, frame.Pixels32.data() + from, static_cast<size_t>(litW) * 4);
+                else
+                    changed = CopyChangedRow(row, frame.Pixels32.data() + from, litW);
+                if (changed) {
+                    first = std::min(first, y);
+                    last = y;
+                }
             }
+            sent = last < first ? SDL_Rect{0, 0, 0, 0}
+                                : SDL_Rect{band.x, band.y + first, band.w, last - first + 1};
         }
     }
     if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
     if (whole)
         SDL_UpdateWindowSurface(window_);
-    else if (band.w > 0)
-        SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+    else if (sent.w > 0)
+        SDL_UpdateWindowSurfaceRects(window_, &sent, 1);
     shownOn_ = out;
     shownRect_ = band;
     return true;
