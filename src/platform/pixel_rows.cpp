@@ -33,6 +33,18 @@ template <typename Pixel> void DoubleRowScalar(uint32_t* top, uint32_t* bottom, 
     }
 }
 
+template <typename Pixel>
+bool DoubleChangedRowScalar(uint32_t* top, uint32_t* bottom, const Pixel* s, Pixel* previous, int n) {
+    bool changed = false;
+    for (int i = 0; i < n; ++i)
+        if (s[i] != previous[i]) {
+            previous[i] = s[i];
+            DoubleRowScalar(top + 2 * i, bottom + 2 * i, s + i, 1);
+            changed = true;
+        }
+    return changed;
+}
+
 } // namespace
 
 namespace scalar {
@@ -55,6 +67,14 @@ void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, int n) 
 
 void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n) {
     DoubleRowScalar(top, bottom, s, n);
+}
+
+bool DoubleChangedRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, uint32_t* previous, int n) {
+    return DoubleChangedRowScalar(top, bottom, s, previous, n);
+}
+
+bool DoubleChangedRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, uint16_t* previous, int n) {
+    return DoubleChangedRowScalar(top, bottom, s, previous, n);
 }
 
 bool CopyChangedRow(uint32_t* d, const uint32_t* s, int n) {
@@ -185,6 +205,35 @@ template <typename Pixel> void DoubleRowSse2(uint32_t* top, uint32_t* bottom, co
     DoubleRowScalar(top + 2 * i, bottom + 2 * i, s + i, n - i);
 }
 
+// Whether the eight pixels at s equal those at previous; when not, previous takes them.
+bool Same8(const uint32_t* s, uint32_t* previous) {
+    const __m128i a = Load(s), b = Load(s + 4);
+    const __m128i same =
+        _mm_and_si128(_mm_cmpeq_epi32(a, Load(previous)), _mm_cmpeq_epi32(b, Load(previous + 4)));
+    if (_mm_movemask_epi8(same) == 0xFFFF) return true;
+    Store(previous, a);
+    Store(previous + 4, b);
+    return false;
+}
+bool Same8(const uint16_t* s, uint16_t* previous) {
+    const __m128i a = Load(s);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(a, Load(previous))) == 0xFFFF) return true;
+    Store(previous, a);
+    return false;
+}
+
+template <typename Pixel>
+bool DoubleChangedRowSse2(uint32_t* top, uint32_t* bottom, const Pixel* s, Pixel* previous, int n) {
+    bool changed = false;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        if (Same8(s + i, previous + i)) continue;
+        DoubleRowVectors<false>(top + 2 * i, bottom + 2 * i, s + i, 8);
+        changed = true;
+    }
+    return DoubleChangedRowScalar(top + 2 * i, bottom + 2 * i, s + i, previous + i, n - i) || changed;
+}
+
 } // namespace
 
 void CopyKeyedRows(uint16_t* d, int dPitch, const uint16_t* s, int sPitch, int n, int rows) {
@@ -238,6 +287,14 @@ void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n) 
     DoubleRowSse2(top, bottom, s, n);
 }
 
+bool DoubleChangedRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, uint32_t* previous, int n) {
+    return DoubleChangedRowSse2(top, bottom, s, previous, n);
+}
+
+bool DoubleChangedRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, uint16_t* previous, int n) {
+    return DoubleChangedRowSse2(top, bottom, s, previous, n);
+}
+
 bool CopyChangedRow(uint32_t* d, const uint32_t* s, int n) {
     bool changed = false;
     int i = 0;
@@ -272,6 +329,12 @@ void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, int n) 
 }
 void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n) {
     scalar::DoubleRowToXrgb(top, bottom, s, n);
+}
+bool DoubleChangedRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, uint32_t* previous, int n) {
+    return scalar::DoubleChangedRowToXrgb(top, bottom, s, previous, n);
+}
+bool DoubleChangedRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, uint16_t* previous, int n) {
+    return scalar::DoubleChangedRowToXrgb(top, bottom, s, previous, n);
 }
 bool CopyChangedRow(uint32_t* d, const uint32_t* s, int n) {
     return scalar::CopyChangedRow(d, s, n);

@@ -21,6 +21,12 @@ void ConvertRow565(uint32_t* d, const uint16_t* s, int n);
 void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, int n);
 void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n);
 
+// DoubleRowToXrgb for a picture that mostly shows what it showed last, held in previous: only the
+// runs of 8 pixels where s differs from previous are doubled (through the cache) and copied into
+// previous. True when any pixel differed.
+bool DoubleChangedRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, uint32_t* previous, int n);
+bool DoubleChangedRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, uint16_t* previous, int n);
+
 // d[i] = s[i], for i in [0, n), for a row that mostly holds what it showed last: only runs of 16
 // pixels that differ are written. True when any pixel differed.
 bool CopyChangedRow(uint32_t* d, const uint32_t* s, int n);
@@ -32,6 +38,8 @@ void ConvertRow565(uint32_t* d, const uint16_t* s, int n);
 void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, int n);
 void DoubleRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, int n);
 bool CopyChangedRow(uint32_t* d, const uint32_t* s, int n);
+bool DoubleChangedRowToXrgb(uint32_t* top, uint32_t* bottom, const uint32_t* s, uint32_t* previous, int n);
+bool DoubleChangedRowToXrgb(uint32_t* top, uint32_t* bottom, const uint16_t* s, uint16_t* previous, int n);
 } // namespace scalar
 
 #if defined(__x86_64__)

@@ -121,6 +121,50 @@ TEST(PixelRows, ChangedRowCopyLeavesTheSourceAndSaysWhetherItDiffered) {
     }
 }
 
+// Rows that show the previous picture doubled: after the call they show the new one doubled, the
+// previous picture is the new one, and the answer says whether anything differed; vector loop and
+// twin alike, at both depths.
+template <typename Pixel> void CheckChangedDoublingShowsTheNewRow(bool twin) {
+    uint32_t seed = 7;
+    const auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (int offset = 0; offset < 8; ++offset) {
+        for (int n = 0; n <= 41; ++n) {
+            for (int changes = 0; changes <= 3; ++changes) {
+                std::vector<Pixel> src(static_cast<size_t>(offset + n));
+                for (Pixel& p : src) p = static_cast<Pixel>(next() >> 7);
+                std::vector<Pixel> previous = src;
+                for (int c = 0; c < changes && n > 0; ++c)
+                    previous[static_cast<size_t>(offset) + next() % n] ^=
+                        static_cast<Pixel>(1u << (next() % 16));
+                const bool differs = previous != src;
+                const size_t outLen = static_cast<size_t>(2 * (offset + n) + 4);
+                std::vector<uint32_t> top(outLen, 0xEEu), bottom(outLen, 0xEEu), wantTop = top,
+                                                                                 wantBottom = bottom;
+                platform::scalar::DoubleRowToXrgb(top.data() + 2 * offset, bottom.data() + 2 * offset,
+                                                  previous.data() + offset, n);
+                platform::scalar::DoubleRowToXrgb(wantTop.data() + 2 * offset, wantBottom.data() + 2 * offset,
+                                                  src.data() + offset, n);
+                using Doubler = bool (*)(uint32_t*, uint32_t*, const Pixel*, Pixel*, int);
+                const Doubler call = twin ? Doubler{platform::scalar::DoubleChangedRowToXrgb}
+                                          : Doubler{platform::DoubleChangedRowToXrgb};
+                EXPECT_EQ(call(top.data() + 2 * offset, bottom.data() + 2 * offset, src.data() + offset,
+                               previous.data() + offset, n),
+                          differs);
+                ASSERT_EQ(top, wantTop) << sizeof(Pixel) * 8 << " bpp, offset " << offset << ", length " << n;
+                ASSERT_EQ(bottom, wantBottom);
+                ASSERT_EQ(previous, src);
+            }
+        }
+    }
+}
+
+TEST(PixelRows, ChangedDoublingShowsTheNewRowAndKeepsIt) {
+    for (const bool twin : {false, true}) {
+        CheckChangedDoublingShowsTheNewRow<uint32_t>(twin);
+        CheckChangedDoublingShowsTheNewRow<uint16_t>(twin);
+    }
+}
+
 TEST(PixelRows, DoubledRowsRepeatEachPixelAsABlockAndWidenEachChannel) {
     const uint16_t src16[] = {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0x0821};
     const uint32_t xrgb[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x080408};

@@ -123,34 +123,52 @@ TEST(SdlPresent, SharpPicturesShowTheirBandExactlyAndBlackAroundItAsTheBandMoves
     }
 }
 
-// At the same band the window keeps what it showed: a picture changed in a few places, then not
-// at all, then everywhere, shows exactly each time.
+// At the same band the window keeps what it showed: a picture changed in a few places (some outside
+// the band), then not at all, then everywhere, shows exactly each time.
 TEST(SdlPresent, APictureChangedInPlacesAtTheSameBandShowsExactly) {
-    DummyWindow win(360, 480);
-    ASSERT_NE(win.Window(), nullptr);
-    const platform::ColumnBand band{20, 340};
-    platform::Surface frame = Pattern(360, 480, 32, 1);
-    win.Plat().Present(frame, band);
-    const struct {
-        int X, Y;
-    } spots[] = {
-        {20,  0  },
-        {339, 479},
-        {100, 200},
-        {101, 200},
-        {180, 17 },
-        {0,   5  },
-        {359, 6  },
+    struct Case {
+        const char* Name;
+        int WindowW, WindowH, PicW, PicH, Bits, Scale;
     };
-    for (const auto& p : spots) frame.Pixels32[static_cast<size_t>(p.Y) * 360 + p.X] ^= 0x00FFFFFFu;
-    for (int round = 0; round < 2; ++round) {
+    const Case cases[] = {
+        {"own size, 32 bit",             360,  480,  360, 480, 32, 1},
+        {"doubled, 32 bit",              720,  960,  360, 480, 32, 2},
+        {"doubled, 16 bit, letterboxed", 1280, 1024, 640, 480, 16, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DummyWindow win(c.WindowW, c.WindowH);
+        ASSERT_NE(win.Window(), nullptr);
+        const platform::ColumnBand band{20, c.PicW - 20};
+        platform::Surface frame = Pattern(c.PicW, c.PicH, c.Bits, 1);
         win.Plat().Present(frame, band);
-        EXPECT_EQ(Mismatches(ReadWindow(win.Window()), frame, 1, band.Left, band.Right), 0)
-            << "round " << round;
+        const struct {
+            int X, Y;
+        } spots[] = {
+            {20,          0         },
+            {c.PicW - 21, c.PicH - 1},
+            {100,         200       },
+            {101,         200       },
+            {180,         17        },
+            {0,           5         },
+            {c.PicW - 1,  6         },
+        };
+        for (const auto& p : spots) {
+            const size_t i = static_cast<size_t>(p.Y) * c.PicW + p.X;
+            if (c.Bits == 32)
+                frame.Pixels32[i] ^= 0x00FFFFFFu;
+            else
+                frame.Pixels16[i] ^= 0xFFFFu;
+        }
+        for (int round = 0; round < 2; ++round) {
+            win.Plat().Present(frame, band);
+            EXPECT_EQ(Mismatches(ReadWindow(win.Window()), frame, c.Scale, band.Left, band.Right), 0)
+                << "round " << round;
+        }
+        frame = Pattern(c.PicW, c.PicH, c.Bits, 2);
+        win.Plat().Present(frame, band);
+        EXPECT_EQ(Mismatches(ReadWindow(win.Window()), frame, c.Scale, band.Left, band.Right), 0);
     }
-    frame = Pattern(360, 480, 32, 2);
-    win.Plat().Present(frame, band);
-    EXPECT_EQ(Mismatches(ReadWindow(win.Window()), frame, 1, band.Left, band.Right), 0);
 }
 
 } // namespace

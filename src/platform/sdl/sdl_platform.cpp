@@ -491,35 +491,52 @@ bool SdlPlatform::PresentToWindowSurface(const Surface& frame, ColumnBand lit) {
             for (const SDL_Rect& r : Around(band, out->w, out->h))
                 if (r.w > 0 && r.h > 0) SDL_FillRect(out, &r, 0);
     }
-    // The rows of the band that go to the screen: all of them, or at their size and 32 bits those
-    // that differ from what the surface shows already.
-    SDL_Rect sent = band;
+    // The picture's rows that go to the screen: all of them, or those that differ from what the
+    // surface shows already (at 32 bits and its size, or doubled from the last picture kept).
+    int first = 0, last = band.w > 0 ? frame.Height - 1 : -1;
     if (band.w > 0) {
         const int pitch = out->pitch / 4;
         uint32_t* to = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(band.y) * pitch + band.x;
-        if (k == 2) {
+        const bool keptShown = !whole && previousW_ == frame.Width && previousH_ == frame.Height &&
+                               previousBits_ == frame.BitsPerPixel;
+        if (k == 2 && !keptShown) {
             DoubleColumnsToXrgb(frame, lit, to, pitch);
-        } else {
-            int first = frame.Height, last = -1;
+            previous32_ = frame.Pixels32;
+            previous16_ = frame.Pixels16;
+            previousW_ = frame.Width;
+            previousH_ = frame.Height;
+            previousBits_ = frame.BitsPerPixel;
+        } else if (k == 2 || (frame.BitsPerPixel == 32 && !whole)) {
+            first = frame.Height;
+            last = -1;
             for (int y = 0; y < frame.Height; ++y) {
-                uint32_t* row = to + static_cast<ptrdiff_t>(y) * pitch;
+                uint32_t* row = to + static_cast<ptrdiff_t>(k * y) * pitch;
                 const size_t from = static_cast<size_t>(y) * static_cast<size_t>(frame.Width) + lit.Left;
-                bool changed = true;
-                if (frame.BitsPerPixel != 32)
-                    ConvertRow565(row, frame.Pixels16.data() + from, litW);
-                else if (whole)
-                    std::memcpy(row, frame.Pixels32.data() + from, static_cast<size_t>(litW) * 4);
-                else
-                    changed = CopyChangedRow(row, frame.Pixels32.data() + from, litW);
+                const bool changed =
+                    k == 1 ? CopyChangedRow(row, frame.Pixels32.data() + from, litW)
+                    : frame.BitsPerPixel == 32
+                        ? DoubleChangedRowToXrgb(row, row + pitch, frame.Pixels32.data() + from,
+                                                 previous32_.data() + from, litW)
+                        : DoubleChangedRowToXrgb(row, row + pitch, frame.Pixels16.data() + from,
+                                                 previous16_.data() + from, litW);
                 if (changed) {
                     first = std::min(first, y);
                     last = y;
                 }
             }
-            sent = last < first ? SDL_Rect{0, 0, 0, 0}
-                                : SDL_Rect{band.x, band.y + first, band.w, last - first + 1};
+        } else {
+            for (int y = 0; y < frame.Height; ++y) {
+                uint32_t* row = to + static_cast<ptrdiff_t>(y) * pitch;
+                const size_t from = static_cast<size_t>(y) * static_cast<size_t>(frame.Width) + lit.Left;
+                if (frame.BitsPerPixel == 32)
+                    std::memcpy(row, frame.Pixels32.data() + from, static_cast<size_t>(litW) * 4);
+                else
+                    ConvertRow565(row, frame.Pixels16.data() + from, litW);
+            }
         }
     }
+    const SDL_Rect sent = last < first ? SDL_Rect{0, 0, 0, 0}
+                                       : SDL_Rect{band.x, band.y + k * first, band.w, k * (last - first + 1)};
     if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
     if (whole)
         SDL_UpdateWindowSurface(window_);

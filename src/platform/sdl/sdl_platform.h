@@ -83,6 +83,10 @@ class SdlPlatform : public Platform {
     bool softwareRenderer_ = false;
     SDL_Surface* shownOn_ = nullptr;
     SDL_Rect shownRect_{};
+    // A doubled picture as last shown in full there, kept up to date where later ones differed.
+    std::vector<uint32_t> previous32_;
+    std::vector<uint16_t> previous16_;
+    int previousW_ = 0, previousH_ = 0, previousBits_ = 0;
     SDL_Joystick* joystick_ = nullptr;
     DisplayMode mode_ = DisplayMode::Windowed;
     KeyboardBuffer keys_;
