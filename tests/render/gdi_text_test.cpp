@@ -122,3 +122,34 @@ TEST_F(GdiTextTest, FullScreenShiftsBy140AndFailuresAreSilent) {
     DrawGdiText(900, 900, "MENU", 0xFFFFFF, GdiFonts.MenuFont); // wholly off the surface
     EXPECT_EQ(Scan(0xFFFFFF).Changed, 0);
 }
+
+// In full screen the frame's band holds every pixel the text changed, and text inside the
+// playfield leaves the band at the playfield with its border bars.
+TEST_F(GdiTextTest, FullScreenBandHoldsTheDrawnGlyphsAndNoMore) {
+    rendertest::UseScreenMode(false);
+    struct Case {
+        int32_t X;
+        const char* Text;
+        bool Title;
+        bool Inside; // wholly inside the playfield
+    };
+    const Case cases[] = {
+        {15,   "ＭＯＯＮＬＩＴＥ",                                  true,  true },
+        {300,  " [決定]：ﾌﾟﾚｲ開始 [ｷｬﾝｾﾙ]：戻る", false, false},
+        {-130, "MENU",                                                      false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        platform::FillSurface(Display.BackSurface, 0);
+        TakeLitColumns();
+        DrawGdiText(c.X, 100, c.Text, 0xFFFFFF, c.Title ? GdiFonts.TitleFont : GdiFonts.MenuFont);
+        const Box b = Scan(0xFFFFFF);
+        ASSERT_GT(b.Changed, 0);
+        const platform::ColumnBand band = TakeLitColumns();
+        EXPECT_LE(band.Left, b.Left);
+        EXPECT_GE(band.Right, b.Right);
+        if (c.Inside) {
+            EXPECT_EQ(band.Right, 504);
+        }
+    }
+}

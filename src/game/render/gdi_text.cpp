@@ -53,9 +53,10 @@ void ReleaseGameFonts() {
 void DrawGdiText(int32_t x, int32_t y, const std::string& text, uint32_t colour, const GdiFont& font) {
     if (font.Handle < 0) return;
     if (textLog) textLog->push_back(GdiTextCall{x, y, text, colour, font.Handle});
-    WidenLitColumns(x + PlayfieldOffsetX(), Display.BackSurface.Width); // its width is not measured
-    platform::DrawSystemText(Display.BackSurface, x + PlayfieldOffsetX(), y, text, colour & 0xFFFFFF,
-                             font.Handle);
+    const int32_t left = x + PlayfieldOffsetX();
+    int width = 0;
+    if (platform::DrawSystemText(Display.BackSurface, left, y, text, colour & 0xFFFFFF, font.Handle, &width))
+        WidenLitColumns(left, left + width);
 }
 
 } // namespace md

@@ -297,7 +297,7 @@ int SystemTextWidth(const std::string& utf8, int font) {
     return w;
 }
 
-bool DrawSystemText(Surface& dst, int x, int y, const std::string& utf8, uint32_t bgr, int font) {
+bool DrawSystemText(Surface& dst, int x, int y, const std::string& utf8, uint32_t bgr, int font, int* width) {
     FontService& s = Service();
     if (font < 0 || static_cast<size_t>(font) >= s.Fonts.size() || utf8.empty() || dst.Empty()) return false;
     bgr &= 0xFFFFFF;
@@ -311,6 +311,7 @@ bool DrawSystemText(Surface& dst, int x, int y, const std::string& utf8, uint32_
         if (!RenderLine(s.Fonts[static_cast<size_t>(font)], utf8, bgr, fresh)) return false;
         line = s.Cache.Add(std::move(fresh));
     }
+    if (width) *width = line->Width;
     if (dst.BitsPerPixel == 16)
         BlendLine(dst.Pixels16.data(), dst.Width, dst.Height, x, y, *line, bgr);
     else

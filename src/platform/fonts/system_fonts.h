@@ -23,10 +23,12 @@ int OpenSystemFont(const std::string& family, int pixelSize, bool bold);
 void CloseSystemFonts();
 
 // Draws UTF-8 text with the top-left of its line at (x, y) in the colour bgr (red in the low
-// byte), blended onto dst; only the glyphs' own pixels change. False on any failure. Lines are
+// byte), blended onto dst; only the glyphs' own pixels change, all of them left of x + *width
+// when width is given. False on any failure. Lines are
 // kept as rendered (by font, text and colour) for the draws after, the least recently drawn
 // dropped beyond SystemTextKeptBytesLimit; closing the fonts drops them all.
-bool DrawSystemText(Surface& dst, int x, int y, const std::string& utf8, uint32_t bgr, int font);
+bool DrawSystemText(Surface& dst, int x, int y, const std::string& utf8, uint32_t bgr, int font,
+                    int* width = nullptr);
 constexpr size_t SystemTextKeptBytesLimit = size_t{4} << 20;
 // The bytes of rendered lines kept now.
 size_t SystemTextKeptBytesForTests();
