@@ -7,16 +7,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <vector>
-
-extern char** environ;
 
 namespace benchutil {
 
@@ -27,21 +22,11 @@ class PrivateDisplay {
     bool Start(const std::string& size) {
         int fds[2];
         if (pipe(fds) != 0) return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3); // Xvfb writes its number to fd 3
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args = {"Xvfb", "-displayfd", "3",         "-screen",
-                                         "0",    size + "x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const int r = posix_spawnp(&xvfb_, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        // Xvfb writes its display number to its descriptor 3.
+        xvfb_ =
+            SpawnQuiet({"Xvfb", "-displayfd", "3", "-screen", "0", size + "x24", "-nolisten", "tcp"}, fds[1]);
         close(fds[1]);
-        if (r != 0) {
-            xvfb_ = -1;
+        if (xvfb_ <= 0) {
             close(fds[0]);
             return false;
         }

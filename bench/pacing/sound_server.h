@@ -18,13 +18,15 @@ extern char** environ;
 
 namespace benchutil {
 
-// Starts args[0] (looked up on PATH) with stdout and stderr to /dev/null; -1 when it cannot start.
-inline pid_t SpawnQuiet(const std::vector<std::string>& args) {
+// Starts args[0] (looked up on PATH) with stdout and stderr to /dev/null, and fd3, if given, as its
+// descriptor 3; -1 when it cannot start.
+inline pid_t SpawnQuiet(const std::vector<std::string>& args, int fd3 = -1) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (fd3 >= 0) posix_spawn_file_actions_adddup2(&actions, fd3, 3);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
