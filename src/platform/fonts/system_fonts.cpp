@@ -86,20 +86,14 @@ uint32_t Blend(uint32_t under, uint32_t over, uint32_t alpha) {
     return (over * alpha + under * (255u - alpha) + 127u) / 255u;
 }
 
-// One native pixel with the colour bgr (red in the low byte) over it at coverage alpha, as
-// UnmapColour, a blend of each channel and MapColour would give.
-inline uint16_t BlendPixel(uint16_t under, uint32_t bgr, uint32_t alpha) {
-    const uint32_t r5 = (under >> 11) & 0x1F, g6 = (under >> 5) & 0x3F, b5 = under & 0x1F;
-    const uint32_t r = Blend((r5 << 3) | (r5 >> 2), bgr & 0xFF, alpha);
-    const uint32_t g = Blend((g6 << 2) | (g6 >> 4), (bgr >> 8) & 0xFF, alpha);
-    const uint32_t b = Blend((b5 << 3) | (b5 >> 2), (bgr >> 16) & 0xFF, alpha);
-    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-}
-inline uint32_t BlendPixel(uint32_t under, uint32_t bgr, uint32_t alpha) {
-    const uint32_t r = Blend((under >> 16) & 0xFF, bgr & 0xFF, alpha);
-    const uint32_t g = Blend((under >> 8) & 0xFF, (bgr >> 8) & 0xFF, alpha);
-    const uint32_t b = Blend(under & 0xFF, (bgr >> 16) & 0xFF, alpha);
-    return (r << 16) | (g << 8) | b;
+// One native pixel with the colour bgr (red in the low byte) over it at coverage alpha.
+template <typename Pixel> Pixel BlendPixel(Pixel under, uint32_t bgr, uint32_t alpha) {
+    constexpr int bits = 8 * sizeof(Pixel);
+    const uint32_t u = UnmapColour(bits, under);
+    const uint32_t r = Blend(u & 0xFF, bgr & 0xFF, alpha);
+    const uint32_t g = Blend((u >> 8) & 0xFF, (bgr >> 8) & 0xFF, alpha);
+    const uint32_t b = Blend((u >> 16) & 0xFF, (bgr >> 16) & 0xFF, alpha);
+    return static_cast<Pixel>(MapColour(bits, r | (g << 8) | (b << 16)));
 }
 
 #if defined(__SSE2__)
